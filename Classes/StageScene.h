@@ -1,0 +1,72 @@
+// The stage driver: the one layer of the stage scene. It shows the background, the instruction
+// line (depth 10) and the heads-up bar (depth 11), plays the entry of the stage order list at
+// Data's stageIdx by creating the class of that name, applies the rules of IQ and life for passes
+// and wrong moves, and hands over to the credits after the last checkpoint. Its class operations
+// are also the game's sound service for every screen.
+// A stage is a child at depth 0 and reports only through playNextStage, deductLife and the
+// instruction operations; playNextStage removes the stage before it returns.
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+#include <string>
+#include <vector>
+
+class StageHeader;
+
+// One value of the stage table: class name, instruction text, hint text.
+struct StageEntry {
+    std::string className;
+    std::string instruction;
+    std::string hint;
+};
+
+class StageScene : public engine::Layer {
+public:
+    static engine::Ptr<engine::Scene> scene();
+
+    // --- the game's sound service ----------------------------------------------------------------
+    static void playSoundEffect(const std::string& file); // only while settingSound is on
+    static void playVibration();                          // only while settingVibration is on
+    static void setMusic(const std::string& file);
+    static void turnMusic();
+    static void resumeMusic();
+    static void pauseMusic();
+
+    // The stage order list: 92 names in play order, "CheckPoint" after each group.
+    static const std::vector<std::string>& defaultStageOrders();
+
+    // --- what a stage calls on its parent ----------------------------------------------------------
+    void playNextStage();
+    bool deductLife();
+    void setInstruction(const std::string& text);
+    void setTextColorWhite();
+    void setTextColorBlack();
+
+    // --- the shell's operations --------------------------------------------------------------------
+    void pause();
+    void resume();
+    void reSetStage();
+    void pauseStageHeader();
+    void resumeStageHeader();
+    void hideStageHeader();
+    void showStageHeader();
+    void playStage();
+
+    bool init() override;
+    void onEnter() override;
+
+    engine::Label* instructionsLbl() const { return instructionsLbl_; }
+    StageHeader* stageHeader() const { return stageHeader_; }
+    engine::Layer* currStage() const { return currStage_; }
+    const std::vector<std::string>& stageOrders() const { return stageOrders_; }
+
+private:
+    engine::Label* instructionsLbl_ = nullptr;
+    engine::Layer* currStage_ = nullptr;
+    StageHeader* stageHeader_ = nullptr;
+    std::vector<StageEntry> plist_data_;
+    std::vector<std::string> stageOrders_;
+};

@@ -1,0 +1,31 @@
+// Stage 1, the first of the game: tap the red circle three times.
+// Solve: three taps on "red-circle.png". Wrong: any other tap that reaches the stage.
+// Images: "red-circle.png".
+#include "Stages/RedCircle3Times.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(RedCircle3Times);
+
+void RedCircle3Times::initStage() {
+    const Size win = Director::get().winSize();
+    circle = addChild(Sprite::create("red-circle.png"));
+    circle->setPosition(0.5f * win.width, 0.4f * win.height);
+    numOfClicks = 0;
+}
+
+bool RedCircle3Times::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, circle)) {
+        click();
+        ++numOfClicks;
+        if (numOfClicks >= 3) playNextStage();
+    } else {
+        deductLife();
+    }
+    return false;
+}

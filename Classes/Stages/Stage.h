@@ -1,0 +1,43 @@
+// The thin base of every stage: the stage contract's few shared lines, nothing else.
+// init: the layer's own initialisation, touch input on, then initStage. A stage claims touches at
+// priority 0 (swallowing) unless it asks for all touches as sets with useAllTouches().
+// Every call to the driver goes through its parent and is null-safe: while init and initStage run
+// the stage has no parent yet, and such a call reaches nobody.
+#pragma once
+
+#include "engine/Layer.h"
+
+#include <string>
+
+class StageScene;
+
+class Stage : public engine::Layer {
+public:
+    bool init() override;
+    virtual void initStage() = 0;
+
+    void registerWithTouchDispatcher() override;
+
+protected:
+    // In the constructor of the seven stages that take all touches as sets.
+    void useAllTouches() { allTouches_ = true; }
+
+    // The driver, or nullptr while the stage has no parent.
+    StageScene* driver() const;
+
+    // A pass: the click, then playNextStage. Nothing of the stage runs after it returns.
+    void pass();
+    // A pass whose click was already played.
+    void playNextStage();
+    // A wrong move; answers whether life remains (true while there is no driver).
+    bool deductLife();
+    void setInstruction(const std::string& text);
+    void setTextColorWhite();
+    void setTextColorBlack();
+
+    // "click.caf" through StageScene::playSoundEffect (only while sound is on).
+    static void click();
+
+private:
+    bool allTouches_ = false;
+};

@@ -1,0 +1,26 @@
+# `make play` builds a release build and starts the game; `make test` builds a sanitised debug build
+# and runs every test. Both first install whatever Debian packages are missing.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: play test deps build-release build-debug clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build-release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWOBBLECORK_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build/release -j $(JOBS) --target wobblecork
+
+play: build-release
+	./build/release/wobblecork
+
+build-debug: deps
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DWOBBLECORK_SANITIZE=ON -DWOBBLECORK_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/debug -j $(JOBS)
+
+test: build-debug
+	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,43 @@
+// The running actions of every node. Several actions run on one node at once, in the order they
+// were started. An action callback may stop actions of its own node, start new ones, or remove
+// the node: the node stays alive until the step returns.
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    // Starts `action` on `target`; does nothing when that action object already runs on it.
+    void addAction(const Ptr<Action>& action, Node* target, bool paused);
+    void removeAction(Action* action, Node* target);
+    void removeAllActions(Node* target);
+    int numberOfRunningActions(const Node* target) const;
+    bool isRunning(const Action* action, const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+    void removeAll();
+
+private:
+    struct Running {
+        Ptr<Action> action;
+        Node* target;
+        bool paused;
+        bool removed = false;
+    };
+    void sweep();
+
+    std::vector<Running> running_;
+    bool updating_ = false;
+};
+
+} // namespace engine

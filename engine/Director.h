@@ -1,0 +1,110 @@
+// Runs the scenes. One frame, always in this order (the game and the tests run the same path):
+//   1. input: the platform hands touches to touchDispatcher() and a reading to accelerometer()
+//      before calling mainLoop
+//   2. scheduler tick (updates, timers, actions) unless paused; dt is 0 after setNextDeltaTimeZero
+//   3. a pending scene is installed, or the running transition is stepped
+//   4. nodes released during the frame are freed as their last holder lets go (reference counts)
+//   5. the frame is drawn into the draw list
+//
+// Transitions: the incoming scene enters when the transition starts (its timers and actions run);
+// the outgoing scene keeps running until the end, then exits and is cleaned up. No touches are
+// delivered from the moment a transition is asked for until it ends. A replace asked for while a
+// transition runs first finishes the running one at once.
+#pragma once
+
+#include "engine/Accelerometer.h"
+#include "engine/DrawList.h"
+#include "engine/FontMetrics.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
+
+namespace engine {
+
+enum class Transition { None, SlideInRight, SlideInLeft, RotoZoom };
+
+class Director {
+public:
+    static Director& get();
+
+    // Services the backend provides; set once at start-up (tests use fakes).
+    void setFontMetrics(FontMetrics* metrics) { fontMetrics_ = metrics; }
+    FontMetrics& fontMetrics();
+    TextureCache& textureCache() { return textureCache_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
+    Accelerometer& accelerometer() { return accelerometer_; }
+
+    // --- scenes --------------------------------------------------------------------------------
+    void runWithScene(const Ptr<Scene>& scene);
+    void replaceScene(const Ptr<Scene>& scene, Transition transition = Transition::None, float duration = 0);
+    Scene* runningScene() const { return running_.get(); }
+    // While a transition runs: the scene coming in (nullptr otherwise).
+    Scene* incomingScene() const { return incoming_.get(); }
+    bool isInTransition() const { return incoming_ || pending_; }
+    // The scene a player sees as current: the incoming one during a transition.
+    Scene* currentScene() const;
+
+    // --- time ----------------------------------------------------------------------------------
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void setNextDeltaTimeZero(bool v) { nextDeltaZero_ = v; }
+    // Runs one frame of `dt` seconds (steps 2 to 5 above); does nothing while not animating.
+    void mainLoop(float dt);
+    long long frameCount() const { return frames_; }
+    double totalTime() const { return time_; }
+
+    // --- drawing -------------------------------------------------------------------------------
+    // The last frame drawn.
+    const DrawList& drawList() const { return drawList_; }
+    void drawScene();
+    // Drawn above every scene (alerts, pinned fingers, help); not owned.
+    void setOverlay(Node* overlay) { overlay_ = overlay; }
+
+    // --- misc ----------------------------------------------------------------------------------
+    void purgeCachedData();
+    // Ends the engine: the scene exits, every handler, timer and action is removed, caches are
+    // emptied, and the director is as new (tests call this between cases).
+    void end();
+    Size winSize() const { return {480, 320}; }
+    // View points (origin top left, y down) to scene points (origin lower left, y up).
+    Point convertToGL(Point viewPoint) const { return {viewPoint.x, winSize().height - viewPoint.y}; }
+    Point convertToUI(Point scenePoint) const { return {scenePoint.x, winSize().height - scenePoint.y}; }
+
+private:
+    void installPending();
+    void finishTransition();
+    AffineTransform transitionTransform(bool incoming, float t) const;
+
+    FontMetrics* fontMetrics_ = nullptr;
+    TextureCache textureCache_;
+    Scheduler scheduler_;
+    TouchDispatcher touchDispatcher_;
+    Accelerometer accelerometer_;
+
+    Ptr<Scene> running_;
+    Ptr<Scene> pending_;
+    Ptr<Scene> incoming_;
+    Transition pendingTransition_ = Transition::None;
+    Transition transition_ = Transition::None;
+    float pendingDuration_ = 0;
+    float transitionDuration_ = 0;
+    float transitionElapsed_ = 0;
+
+    bool paused_ = false;
+    bool animating_ = true;
+    bool nextDeltaZero_ = false;
+    long long frames_ = 0;
+    double time_ = 0;
+    DrawList drawList_;
+    Node* overlay_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+// Textures by file name. addImage loads an image once and hands out the same texture after;
+// textureFromImage makes a texture outside the cache (the phone's "image loaded by name").
+// removeUnusedTextures (a memory warning) drops the textures that no sprite holds.
+#pragma once
+
+#include "engine/ImageSource.h"
+#include "engine/Texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class TextureCache {
+public:
+    void setImageSource(ImageSource* source) { source_ = source; }
+    ImageSource* imageSource() const { return source_; }
+
+    Ptr<Texture> addImage(const std::string& fileName);
+    Ptr<Texture> textureFromImage(const std::string& fileName) const;
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t size() const { return textures_.size(); }
+
+private:
+    ImageSource* source_ = nullptr;
+    std::unordered_map<std::string, Ptr<Texture>> textures_;
+};
+
+} // namespace engine
