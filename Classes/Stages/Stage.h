@@ -29,6 +29,13 @@ protected:
     void pass();
     // A pass whose click was already played.
     void playNextStage();
+    // A delayed pass from a timer: stops that timer first, then the click and playNextStage.
+    // Call it last in the callback: nothing of the stage runs after it.
+    template <class Fn>
+    void passAfterTimer(Fn timer) {
+        unschedule(timer);
+        pass();
+    }
     // A wrong move; answers whether life remains (true while there is no driver).
     bool deductLife();
     void setInstruction(const std::string& text);

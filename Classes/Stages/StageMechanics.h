@@ -1,18 +1,26 @@
 // Small helpers for the mechanics several stages share. Stages call them (composition); each
-// stage keeps its own fields and constants.
-//   instruction word: a label of the stage's own laid over a blank of the instruction line
+// stage keeps its own fields (touchOrigin, numOfMoves, num, ...) and passes them in by reference.
+//   instruction word: a label of the stage's own laid under a blank of the instruction line
 //   choice grid:      labels in list order placed by index; the first one hit decides
-// (drag by delta, rub counter, number counter, delayed pass and posture test follow below.)
+//   drag by delta:    a node follows the finger's movement, not its position
+//   rub counter:      qualifying moves fade a node; the stage passes at -10
+//   number counter:   " - " number " + " and a done button, 0 to 9
+//   posture test:     one reading against single-precision bounds widened to double, strict
+// The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace mechanics {
+
+// --- instruction word ----------------------------------------------------------------------------
 
 inline constexpr engine::Color3B kInstructionColor{53, 42, 12};
 inline constexpr const char* kInstructionFont = "Marker Felt";
@@ -22,11 +30,89 @@ inline constexpr float kInstructionWordY = 260;
 // A label in the instruction line's font and colour, centred at (x, 260), added to `stage`.
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x);
 
+// --- choice grid ---------------------------------------------------------------------------------
+
 // x of a column when `columns` columns spread evenly over the window's width.
 float gridColumnX(int column, int columns);
 
 // The index of the first label, in array order, that the touch hits with the allowance;
 // -1 when it hits none.
 int firstLabelHit(const std::vector<engine::Label*>& labels, const engine::Touch* touch, float allowance);
+
+// --- drag by delta -------------------------------------------------------------------------------
+
+enum class DragAxes { Both, XOnly };
+
+// The claiming touch-began: remember where the finger is.
+void startDrag(engine::Point& touchOrigin, const engine::Touch* touch);
+
+// The finger's movement since touchOrigin; touchOrigin then takes the touch point. For stages that
+// move several nodes by the same difference.
+engine::Point dragDelta(engine::Point& touchOrigin, const engine::Touch* touch);
+
+// Moves the node by the finger's movement (x only: its y stays) and advances touchOrigin.
+void dragByDelta(engine::Node* node, engine::Point& touchOrigin, const engine::Touch* touch,
+                 DragAxes axes = DragAxes::Both);
+
+// Upward only: when the touch is strictly above the stored point, answers the rise and stores the
+// touch point; otherwise answers nothing and leaves the stored point alone, so after moving down
+// the finger must climb back above it before anything moves again.
+std::optional<float> upwardDelta(engine::Point& touchOrigin, const engine::Touch* touch);
+// The same for a stage that keeps only the stored height.
+std::optional<float> upwardDelta(float& originY, const engine::Touch* touch);
+
+// Upward only, applied to one node (its x stays); answers whether it moved.
+bool dragUpward(engine::Node* node, engine::Point& touchOrigin, const engine::Touch* touch);
+bool dragUpward(engine::Node* node, float& originY, const engine::Touch* touch);
+
+// Absolute x below a bound: the node's x takes the touch's x whenever that is strictly less than
+// the bound (its y stays); answers whether it moved.
+bool followXBelow(engine::Node* node, const engine::Touch* touch, float bound);
+
+// --- rub counter ---------------------------------------------------------------------------------
+
+inline constexpr int16_t kRubPassAt = -10;
+
+// The opacity of the rubbed node at that count: count / start x 255 in single precision, cut
+// toward zero (start 50: 49 gives 249, 1 gives 5).
+uint8_t rubOpacity(int16_t count, int16_t start);
+
+// One touch-moved event of the followed touch. A qualifying move lowers the counter and, while it
+// is 0 or more, fades the node with it. Answers whether the stage passes now: on every move,
+// qualifying or not, once the counter is -10 or less.
+bool rubMove(int16_t& count, int16_t start, bool qualifies, engine::Node* rubbed);
+
+// --- number counter ------------------------------------------------------------------------------
+
+enum class CounterTouch {
+    Stepped, // on plus or minus: the click played, the number stepped within 0 to 9
+    Right,   // on done with the answer: the stage passes
+    Missed,  // anything else, done with another number included: the stage decides (usually reset and a wrong move)
+};
+
+// Plain hit tests in the order plus, minus, done. Never claims the touch.
+CounterTouch numberCounterTouch(const engine::Touch* touch, engine::Label* add, engine::Label* minus,
+                                const engine::Node* ok, engine::Label* number, int16_t& num, int16_t answer);
+
+// Back to 0, showing "0".
+void resetNumberCounter(engine::Label* number, int16_t& num);
+
+// --- posture test --------------------------------------------------------------------------------
+// A bound is written as the decimal the stage names and arrives here as the nearest float, which is
+// widened to double and compared with the double reading, strictly: 0.3 is 0.30000001192092896, so
+// a reading of exactly 0.3 is not above it. Stages whose bound is a double, or whose comparison is
+// made in single precision, write that comparison themselves (or use the *Single forms).
+
+inline bool isAbove(double reading, float bound) { return reading > static_cast<double>(bound); }
+inline bool isBelow(double reading, float bound) { return reading < static_cast<double>(bound); }
+// Strictly between the two bounds.
+inline bool isBetween(double reading, float low, float high) {
+    return reading > static_cast<double>(low) && reading < static_cast<double>(high);
+}
+// |reading| below / above the bound.
+bool isMagnitudeBelow(double reading, float bound);
+bool isMagnitudeAbove(double reading, float bound);
+// The magnitude rounded to single precision and compared in single precision.
+bool isMagnitudeBelowSingle(double reading, float bound);
 
 } // namespace mechanics
