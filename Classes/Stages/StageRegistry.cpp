@@ -25,3 +25,13 @@ bool StageRegistry::add(const std::string& className, Factory factory) {
     assert(fresh && "a stage class registered twice under one name");
     return fresh;
 }
+
+bool StageRegistry::add(const std::string& className, Factory factory, std::type_index type) {
+    typeNames_.emplace(type, className);
+    return add(className, std::move(factory));
+}
+
+std::string StageRegistry::nameOf(const engine::Layer& stage) const {
+    auto it = typeNames_.find(std::type_index(typeid(stage)));
+    return it == typeNames_.end() ? std::string() : it->second;
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 class StageRegistry {
@@ -23,11 +24,16 @@ public:
     std::vector<std::string> names() const;
 
     bool add(const std::string& className, Factory factory);
+    // As above, also remembering the class's type so a shown stage can be named (tools and tests).
+    bool add(const std::string& className, Factory factory, std::type_index type);
+    // The registered name of the stage's class, or "" when its class was registered without a type.
+    std::string nameOf(const engine::Layer& stage) const;
 
 private:
     std::map<std::string, Factory> factories_;
+    std::map<std::type_index, std::string> typeNames_;
 };
 
 #define REGISTER_STAGE(ClassName)                                                                   \
     static const bool ClassName##Registered = StageRegistry::get().add(                             \
-        #ClassName, [] { return engine::Ptr<engine::Layer>(engine::create<ClassName>()); })
+        #ClassName, [] { return engine::Ptr<engine::Layer>(engine::create<ClassName>()); }, typeid(ClassName))
