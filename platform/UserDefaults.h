@@ -1,0 +1,70 @@
+// The user-defaults store: integers, floats and booleans by key, kept in memory and written by
+// synchronize() to "defaults.plist" (an XML property list, readable by plistutil) in the data
+// folder. A save writes "defaults.plist.saving", flushes and fsyncs it, then renames it over the
+// old file, so a crash at any point leaves either the old store or the new one, never half.
+// A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
+// message and the store starts empty, as on a first launch; if it cannot be moved aside, the
+// store refuses to save rather than overwrite what it could not read. Main thread only.
+#pragma once
+
+#include "platform/PlistValue.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace platform {
+
+class UserDefaults {
+public:
+    static constexpr const char* kFileName = "defaults.plist";
+
+    // The game's store. Opens itself on first use in the host's data folder, unless open() or
+    // setDirectory() chose another one first.
+    static UserDefaults& standard();
+
+    // Reads the store of `directory` (created if missing), dropping what this object held.
+    void open(const std::string& directory);
+    const std::string& directory() const { return directory_; }
+    std::string filePath() const;
+
+    // Missing keys read as 0, 0.0 and false. A value of another kind is converted as the phone's
+    // store does: a real read as an integer truncates, a boolean reads as 0 or 1.
+    int64_t integerForKey(const std::string& key);
+    void setInteger(int64_t value, const std::string& key);
+    float floatForKey(const std::string& key);
+    void setFloat(float value, const std::string& key);
+    bool boolForKey(const std::string& key);
+    void setBool(bool value, const std::string& key);
+    // Whether the key holds any value (the phone's objectForKey: != nil).
+    bool hasValue(const std::string& key);
+    void removeValue(const std::string& key);
+
+    // Writes the store if it changed since the last save. Answers whether the file now holds
+    // what memory holds; a failed save keeps the old file and reports why.
+    bool synchronize();
+
+    // Back to unopened and empty; the next use opens the host's data folder again (tests).
+    void reset();
+
+    // Tests: replaces rename(2) to simulate a crash or failure between writing and renaming.
+    using RenameFunction = std::function<int(const char* from, const char* to)>;
+    void setRenameForTesting(RenameFunction rename) { rename_ = std::move(rename); }
+
+private:
+    void ensureOpen();
+    void load();
+    void moveAside(const std::string& problem);
+    bool writeFile();
+
+    std::string directory_;
+    bool opened_ = false;
+    bool dirty_ = false;
+    // Set when a damaged file could not be moved aside: saving would destroy it.
+    bool saveBlocked_ = false;
+    std::map<std::string, PlistValue> values_;
+    RenameFunction rename_;
+};
+
+} // namespace platform
