@@ -35,6 +35,8 @@ protected:
     float elapsed_ = 0;
     bool firstStep_ = true;
     Node* target_ = nullptr;
+    // Counts starts, so a composite can tell that a call-back inside it stopped or restarted it.
+    unsigned starts_ = 0;
 };
 
 } // namespace engine

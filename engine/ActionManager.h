@@ -3,6 +3,7 @@
 // the node: the node stays alive until the step returns.
 #pragma once
 
+#include "engine/DeferredList.h"
 #include "engine/Ref.h"
 
 #include <vector>
@@ -14,6 +15,11 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager();
+    ~ActionManager(); // out of line: Action is incomplete here
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     // Starts `action` on `target`; does nothing when that action object already runs on it.
     void addAction(const Ptr<Action>& action, Node* target, bool paused);
     void removeAction(Action* action, Node* target);
@@ -34,10 +40,7 @@ private:
         bool paused;
         bool removed = false;
     };
-    void sweep();
-
-    std::vector<Running> running_;
-    bool updating_ = false;
+    DeferredList<Running> running_;
 };
 
 } // namespace engine

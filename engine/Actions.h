@@ -121,15 +121,18 @@ private:
 
 // --- visibility and opacity --------------------------------------------------------------------
 
+// Ends with the visibility the node had when the blink started.
 class Blink : public Action {
 public:
     static Ptr<Blink> create(float duration, int blinks);
     Ptr<Action> clone() const override;
+    void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:
     Blink(float duration, int blinks) : Action(duration), blinks_(blinks) {}
     int blinks_;
+    bool startVisible_ = true;
 };
 
 class FadeOut : public Action {
@@ -202,25 +205,28 @@ private:
 
 // --- instant -----------------------------------------------------------------------------------
 
-// Calls a function once, on its first step. The node form keeps its node alive while it exists.
+// Calls a function once, on its first step. The node form keeps its node alive while the action
+// runs (not while it is merely kept for later, so a stage that keeps one never keeps itself).
 class CallFunc : public Action {
 public:
     static Ptr<CallFunc> create(std::function<void()> fn);
     template <class T>
     static Ptr<CallFunc> create(T* node, void (T::*method)()) {
         Ptr<CallFunc> a = create([node, method] { (node->*method)(); });
-        a->keepAlive_ = node;
+        a->node_ = node;
         return a;
     }
     Ptr<Action> clone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
     void update(float t) override;
 
 private:
     explicit CallFunc(std::function<void()> fn) : Action(0), fn_(std::move(fn)) {}
     std::function<void()> fn_;
+    Ref* node_ = nullptr;
     Ptr<Ref> keepAlive_;
     bool called_ = false;
-    friend class Sequence;
 };
 
 // --- easing ------------------------------------------------------------------------------------

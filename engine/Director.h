@@ -1,10 +1,12 @@
 // Runs the scenes. One frame, always in this order (the game and the tests run the same path):
 //   1. input: the platform hands touches to touchDispatcher() and a reading to accelerometer()
-//      before calling mainLoop
+//      before calling mainLoop (both go on while paused)
 //   2. scheduler tick (updates, timers, actions) unless paused; dt is 0 after setNextDeltaTimeZero
-//   3. a pending scene is installed, or the running transition is stepped
+//   3. the running transition is stepped (unless paused) and ends when its time is up; then a
+//      pending scene is installed: at once without a transition, else its transition starts
 //   4. nodes released during the frame are freed as their last holder lets go (reference counts)
-//   5. the frame is drawn into the draw list
+//   5. the frame is drawn into the draw list: the running scene (during a transition the
+//      outgoing and the incoming one, moved as the transition asks), then the overlay
 //
 // Transitions: the incoming scene enters when the transition starts (its timers and actions run);
 // the outgoing scene keeps running until the end, then exits and is cleaned up. No touches are
@@ -14,6 +16,7 @@
 
 #include "engine/Accelerometer.h"
 #include "engine/DrawList.h"
+#include "engine/FallbackFontMetrics.h"
 #include "engine/FontMetrics.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -32,6 +35,7 @@ public:
 
     // Services the backend provides; set once at start-up (tests use fakes).
     void setFontMetrics(FontMetrics* metrics) { fontMetrics_ = metrics; }
+    // The backend's metrics, or a simple built-in measure when none is set.
     FontMetrics& fontMetrics();
     TextureCache& textureCache() { return textureCache_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -40,6 +44,7 @@ public:
 
     // --- scenes --------------------------------------------------------------------------------
     void runWithScene(const Ptr<Scene>& scene);
+    // The new scene is installed in step 3 of the frame; a second replace before then wins.
     void replaceScene(const Ptr<Scene>& scene, Transition transition = Transition::None, float duration = 0);
     Scene* runningScene() const { return running_.get(); }
     // While a transition runs: the scene coming in (nullptr otherwise).
@@ -71,7 +76,8 @@ public:
     // --- misc ----------------------------------------------------------------------------------
     void purgeCachedData();
     // Ends the engine: the scene exits, every handler, timer and action is removed, caches are
-    // emptied, and the director is as new (tests call this between cases).
+    // emptied, and the director is as new (tests call this between cases): the font metrics and
+    // the texture cache's image source are unset too, so whoever starts it again sets them.
     void end();
     Size winSize() const { return {480, 320}; }
     // View points (origin top left, y down) to scene points (origin lower left, y up).
@@ -80,10 +86,13 @@ public:
 
 private:
     void installPending();
+    void stepTransition(float dt);
     void finishTransition();
+    // Where the outgoing or incoming scene is drawn at progress t (0 to 1); scale 0 hides it.
     AffineTransform transitionTransform(bool incoming, float t) const;
 
     FontMetrics* fontMetrics_ = nullptr;
+    FallbackFontMetrics fallbackMetrics_;
     TextureCache textureCache_;
     Scheduler scheduler_;
     TouchDispatcher touchDispatcher_;

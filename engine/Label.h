@@ -37,6 +37,7 @@ private:
     Size box_;
     TextAlignment alignment_ = TextAlignment::Center;
     std::vector<TextLine> lines_;
+    float lineHeight_ = 0;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 class Layer : public Node, public TouchDelegate {
 public:
     static Ptr<Layer> create() { return engine::create<Layer>(); }
+    ~Layer() override;
 
     bool init() override;
 

@@ -166,6 +166,7 @@ private:
     int zOrder_ = 0;
     int tag_ = kNoTag;
     bool running_ = false;
+    bool usedScheduler_ = false; // timers or actions were ever set up: the destructor clears them
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_; // kept sorted by z, stable in order of addition
 };

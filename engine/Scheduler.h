@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/ActionManager.h"
+#include "engine/DeferredList.h"
 #include "engine/Ref.h"
 #include "engine/TimerKey.h"
 
@@ -34,6 +35,7 @@ public:
     void scheduleUpdate(Node* target, bool paused);
     void unscheduleUpdate(Node* target);
 
+    // Pause or resume the target's updates, timers and actions (it left or entered the scene).
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 
@@ -41,6 +43,7 @@ public:
     void tick(float dt);
 
     ActionManager& actionManager() { return actions_; }
+    // Every update, timer and action of every node.
     void removeAll();
 
 private:
@@ -52,19 +55,15 @@ private:
         double elapsed = -1; // -1: the clock starts on the next tick
         bool paused;
         bool removed = false;
-        unsigned serial;
     };
     struct Update {
         Node* target;
         bool paused;
         bool removed = false;
     };
-    void sweep();
 
-    std::vector<Timer> timers_;
-    std::vector<Update> updates_;
-    bool ticking_ = false;
-    unsigned nextSerial_ = 1;
+    DeferredList<Timer> timers_;
+    DeferredList<Update> updates_;
     ActionManager actions_;
 };
 

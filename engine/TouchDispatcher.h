@@ -10,9 +10,11 @@
 //   frame N+2 ended or cancelled: as moved, then the claim is forgotten.
 // A handler added or removed during a delivery takes effect when the delivery ends, removals
 // first; a removed handler gets nothing more at once, and its claims are dropped.
-// While disabled (a scene transition, an alert) events are dropped.
+// While disabled (an alert) or suspended (a scene transition) events reach no handler.
+// The event's allTouches() holds every finger on the screen, those that just ended included.
 #pragma once
 
+#include "engine/DeferredList.h"
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 #include "engine/TouchDelegate.h"
@@ -29,8 +31,16 @@ public:
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
 
+    // Off while an alert is up (the platform's switch).
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Off from the moment a scene change is asked for until it is done (the director's switch,
+    // kept apart so that neither undoes the other).
+    bool isSuspended() const { return suspended_; }
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    // Whether events reach handlers now. Dropped events still move the fingers, so allTouches()
+    // stays true and a finger that ends during a transition is forgotten.
+    bool isDelivering() const { return enabled_ && !suspended_; }
 
     // Input from the platform: view coordinates, a finger id of the platform's choosing.
     // Each call is one event; several changes can be sent together.
@@ -50,22 +60,31 @@ private:
     struct Handler {
         TouchDelegate* delegate;
         int priority;
-        bool targeted;
         bool swallows;
         bool removed = false;
-        std::vector<Touch*> claimed;
+        std::vector<Touch*> claimed; // claiming handlers: the touches they hold
     };
-    void dispatch(TouchPhase phase, const TouchSet& changed);
-    void applyPendingChanges();
+    // Lower priority first; a new handler goes before existing ones of its priority.
+    struct ByPriority {
+        bool operator()(const Handler& added, const Handler& existing) const {
+            return added.priority <= existing.priority;
+        }
+    };
+    void deliver(TouchPhase phase, const TouchSet& changed);
+    void forget(Touch* touch);
+    bool isRegistered(TouchDelegate* delegate);
 
-    std::vector<Handler> handlers_; // in the order they are asked
-    std::vector<Handler> pendingAdds_;
-    std::vector<TouchDelegate*> pendingRemoves_;
-    bool dispatching_ = false;
+    DeferredList<Handler, ByPriority> claiming_;
+    DeferredList<Handler, ByPriority> allTouchesHandlers_;
+    int delivering_ = 0;
+    std::vector<std::vector<Change>> queued_; // events sent from inside a delivery
     bool enabled_ = true;
+    bool suspended_ = false;
     int nextTouchId_ = 1;
     std::map<int, Ptr<Touch>> fingers_; // platform finger id -> touch
     TouchSet all_;
+    TouchSet changed_[4];                // scratch, by phase: began, moved, ended, cancelled
+    TouchSet leftover_;                  // scratch: what the all-touches handlers get
 };
 
 } // namespace engine

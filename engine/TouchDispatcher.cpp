@@ -1,0 +1,174 @@
+// Routes touch events to handlers; see TouchDispatcher.h for the frame-by-frame rules.
+// Both handler lists are held open for a whole event, so every change a handler makes to them
+// waits for the end of that event. An event sent from inside a handler (an alert that cancels the
+// fingers) is queued and handled right after the current one.
+#include "engine/TouchDispatcher.h"
+
+#include "engine/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+int phaseIndex(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return 0;
+    case TouchPhase::Moved: return 1;
+    case TouchPhase::Ended: return 2;
+    case TouchPhase::Cancelled: return 3;
+    case TouchPhase::Stationary: break;
+    }
+    return -1;
+}
+constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
+} // namespace
+
+bool TouchDispatcher::isRegistered(TouchDelegate* delegate) {
+    const auto same = [&](const Handler& h) { return h.delegate == delegate; };
+    return claiming_.find(same) || allTouchesHandlers_.find(same);
+}
+
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
+    if (!delegate || isRegistered(delegate)) return;
+    claiming_.add(Handler{delegate, priority, swallowsTouches, false, {}});
+}
+
+void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
+    if (!delegate || isRegistered(delegate)) return;
+    allTouchesHandlers_.add(Handler{delegate, priority, false, false, {}});
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+    const auto same = [&](const Handler& h) { return h.delegate == delegate; };
+    claiming_.removeIf(same);
+    allTouchesHandlers_.removeIf(same);
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    claiming_.clear();
+    allTouchesHandlers_.clear();
+}
+
+void TouchDispatcher::cancelAll() {
+    std::vector<Change> changes;
+    for (const Touch* t : all_)
+        for (const auto& [finger, touch] : fingers_)
+            if (touch.get() == t) changes.push_back({finger, TouchPhase::Cancelled, t->locationInView()});
+    if (!changes.empty()) handle(changes);
+}
+
+void TouchDispatcher::handle(const std::vector<Change>& changes) {
+    if (delivering_ > 0) {
+        queued_.push_back(changes);
+        return;
+    }
+    for (const Change& c : changes) {
+        const int index = phaseIndex(c.phase);
+        if (index < 0) continue;
+        const auto it = fingers_.find(c.finger);
+        if (c.phase == TouchPhase::Began) {
+            if (it != fingers_.end()) continue; // already down: the platform repeated itself
+            Ptr<Touch> touch = make<Touch>(nextTouchId_++, c.viewLocation);
+            all_.push_back(touch.get());
+            changed_[0].push_back(touch.get());
+            fingers_.emplace(c.finger, std::move(touch));
+            continue;
+        }
+        if (it == fingers_.end()) continue; // a finger we never saw go down
+        Touch* touch = it->second.get();
+        if (touch->phase() == TouchPhase::Ended || touch->phase() == TouchPhase::Cancelled) continue;
+        if (!(c.viewLocation == touch->locationInView())) touch->moveTo(c.viewLocation);
+        touch->setPhase(c.phase);
+        TouchSet& set = changed_[index];
+        if (std::find(set.begin(), set.end(), touch) == set.end()) set.push_back(touch);
+    }
+
+    if (isDelivering()) {
+        ++delivering_;
+        {
+            DeferredList<Handler, ByPriority>::Walk holdClaiming(claiming_);
+            DeferredList<Handler, ByPriority>::Walk holdAll(allTouchesHandlers_);
+            for (int i = 0; i < 4; ++i)
+                if (!changed_[i].empty()) deliver(kPhases[i], changed_[i]);
+        }
+        --delivering_;
+    }
+
+    // Fingers that lifted leave the screen only now: during delivery allTouches() still had them.
+    for (int i = 2; i < 4; ++i)
+        for (Touch* touch : changed_[i]) {
+            forget(touch);
+            std::erase(all_, touch);
+        }
+    for (TouchSet& set : changed_) set.clear();
+    std::erase_if(fingers_, [](const auto& entry) {
+        const TouchPhase p = entry.second->phase();
+        return p == TouchPhase::Ended || p == TouchPhase::Cancelled;
+    });
+
+    if (!queued_.empty()) {
+        std::vector<Change> next = std::move(queued_.front());
+        queued_.erase(queued_.begin());
+        handle(next);
+    }
+}
+
+void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
+    const TouchEvent event(&all_);
+    leftover_.clear();
+    for (Touch* touch : changed) {
+        bool swallowed = false;
+        for (size_t i = 0; i < claiming_.size() && !swallowed; ++i) {
+            Handler& h = claiming_[i];
+            if (h.removed) continue;
+            const auto held = std::find(h.claimed.begin(), h.claimed.end(), touch);
+            if (phase != TouchPhase::Began && held == h.claimed.end()) continue;
+            Ptr<Node> keep(h.delegate->touchNode());
+            switch (phase) {
+            case TouchPhase::Began:
+                // A claim from a handler removed while it answered is dropped.
+                if (h.delegate->touchBegan(touch, event) && !h.removed) {
+                    h.claimed.push_back(touch);
+                    swallowed = h.swallows;
+                }
+                break;
+            case TouchPhase::Moved:
+                h.delegate->touchMoved(touch, event);
+                swallowed = h.swallows;
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Cancelled:
+                if (phase == TouchPhase::Ended)
+                    h.delegate->touchEnded(touch, event);
+                else
+                    h.delegate->touchCancelled(touch, event);
+                std::erase(h.claimed, touch);
+                swallowed = h.swallows;
+                break;
+            case TouchPhase::Stationary:
+                break;
+            }
+        }
+        if (!swallowed) leftover_.push_back(touch);
+    }
+    if (leftover_.empty()) return;
+    for (size_t i = 0; i < allTouchesHandlers_.size(); ++i) {
+        Handler& h = allTouchesHandlers_[i];
+        if (h.removed) continue;
+        Ptr<Node> keep(h.delegate->touchNode());
+        switch (phase) {
+        case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
+        case TouchPhase::Moved: h.delegate->touchesMoved(leftover_, event); break;
+        case TouchPhase::Ended: h.delegate->touchesEnded(leftover_, event); break;
+        case TouchPhase::Cancelled: h.delegate->touchesCancelled(leftover_, event); break;
+        case TouchPhase::Stationary: break;
+        }
+    }
+}
+
+void TouchDispatcher::forget(Touch* touch) {
+    claiming_.forAll([&](Handler& h) { std::erase(h.claimed, touch); });
+}
+
+} // namespace engine
