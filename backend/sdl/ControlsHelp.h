@@ -1,0 +1,19 @@
+// The desktop controls, as the F1 panel shows them (README.md's "Desktop controls" lists the same).
+// Keep the keys here in step with InputMapper.
+#pragma once
+
+namespace backend {
+
+inline constexpr const char* kControlsHelp[] = {
+    "Left mouse button: one finger",
+    "Right click: put down a pinned finger, or lift the one under the pointer",
+    "Shift + left drag: move every pinned finger along",
+    "Arrow keys: tilt the phone (left/right turn it, up/down tip it)",
+    "1 upright   2 upside down   3 portrait left   4 portrait right",
+    "5 flat face up   6 flat face down",
+    "S: shake   W: swing left and right",
+    "Enter / Escape: last / first button of an alert",
+    "F1: this help   F11: full screen",
+};
+
+} // namespace backend

@@ -1,0 +1,58 @@
+// Open fonts; see FontLibrary.h. TTF_Init counts its callers, so several libraries may coexist.
+#include "backend/sdl/FontLibrary.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace backend {
+
+FontLibrary::FontLibrary() {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) std::cerr << "wobblecork: cannot start the font renderer: " << TTF_GetError() << "\n";
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::string FontLibrary::checkFonts() {
+    if (!ttfReady_) return std::string("the font renderer did not start: ") + TTF_GetError();
+    std::string missing = resolver_.checkAliases();
+    if (!missing.empty()) return missing;
+    for (const FontAlias& alias : kFontAliases) {
+        if (!font(alias.family, 20)) {
+            return std::string("font \"") + alias.family + "\" (" + fileFor(alias.family) +
+                   ") cannot be opened: " + TTF_GetError();
+        }
+    }
+    return {};
+}
+
+std::string FontLibrary::fileFor(const std::string& family) {
+    std::string error;
+    std::string file = resolver_.resolve(family, &error);
+    if (!file.empty()) return file;
+    if (reported_.insert(family).second) {
+        std::cerr << "wobblecork: " << error << "; drawing it in \"" << kFallbackFamily << "\"\n";
+    }
+    return family == kFallbackFamily ? std::string() : resolver_.resolve(kFallbackFamily);
+}
+
+TTF_Font* FontLibrary::font(const std::string& family, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::max(1, pixelSize);
+    const auto key = std::make_pair(family, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string file = fileFor(family);
+    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!f && reported_.insert(family + "#open").second) {
+        std::cerr << "wobblecork: font \"" << family << "\" (" << file << ") cannot be opened: " << TTF_GetError()
+                  << "\n";
+    }
+    // A failure is kept too, so a broken font is not reopened for every label.
+    fonts_[key] = f;
+    return f;
+}
+
+} // namespace backend

@@ -1,0 +1,43 @@
+// The open fonts, by family and pixel size, shared by measuring and drawing text. Owns every
+// TTF_Font and closes them together. A family that cannot be found is reported once and drawn in
+// the game's main font instead, so a label never disappears.
+#pragma once
+
+#include "backend/sdl/FontResolver.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace backend {
+
+class FontLibrary {
+public:
+    // The font every unknown family falls back to.
+    static constexpr const char* kFallbackFamily = "Marker Felt";
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // "" when the alias table's fonts are installed and open, else a message naming what is not.
+    std::string checkFonts();
+
+    // The font at this pixel size (at least 1), or nullptr when not even the fallback opens.
+    TTF_Font* font(const std::string& family, int pixelSize);
+
+    FontResolver& resolver() { return resolver_; }
+
+private:
+    std::string fileFor(const std::string& family);
+
+    FontResolver resolver_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::set<std::string> reported_;
+    bool ttfReady_ = false;
+};
+
+} // namespace backend

@@ -1,0 +1,68 @@
+// Turns SDL events into the phone's input: touches (mouse, pinned fingers, touch screens),
+// accelerometer readings (keyboard tilt, or a motion-sensing controller when one reports), the
+// lifecycle events of the window, and the desktop's own keys (alerts, help, full screen).
+// Needs no window: tests hand it events they build. The window's size (in the units SDL uses for
+// mouse events) is told through setWindowSize.
+//
+// Keys: arrows tilt; 1 upright, 2 upside down, 3 portrait left, 4 portrait right, 5 face up,
+// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen.
+#pragma once
+
+#include "backend/sdl/InputSink.h"
+#include "backend/sdl/Letterbox.h"
+#include "backend/sdl/PointerFingers.h"
+#include "backend/sdl/TiltSimulator.h"
+
+#include "engine/Acceleration.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+
+namespace backend {
+
+class InputMapper {
+public:
+    explicit InputMapper(InputSink& sink) : sink_(sink) {}
+
+    void setWindowSize(engine::Size window) { letterbox_.setWindowSize(window); }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    void handle(const SDL_Event& event);
+
+    // This frame's reading: the controller's latest while one reports, else the keyboard tilt.
+    engine::Acceleration reading(double dt);
+
+    // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
+    // in the phone's axes, in g: held upright facing the player it reads like the upright phone.
+    static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
+
+    const PointerFingers& pointerFingers() const { return pointer_; }
+    TiltSimulator& tilt() { return tilt_; }
+
+private:
+    void mouseButton(const SDL_MouseButtonEvent& e, bool down);
+    void mouseMotion(const SDL_MouseMotionEvent& e);
+    void finger(const SDL_TouchFingerEvent& e);
+    void key(const SDL_KeyboardEvent& e, bool down);
+    void window(const SDL_WindowEvent& e);
+    void send(const PointerFingers::Changes& changes);
+    void cancelFingers();
+
+    InputSink& sink_;
+    Letterbox letterbox_;
+    PointerFingers pointer_;
+    TiltSimulator tilt_;
+    std::optional<engine::Acceleration> controller_;
+    SDL_JoystickID controllerId_ = -1;
+    bool minimised_ = false;
+    bool shiftHeld_[2] = {false, false};
+
+    // Touch-screen fingers, by SDL's touch device and finger id, to ids of our own that never
+    // meet the mouse's.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, std::pair<int, engine::Point>> screenFingers_;
+    int nextScreenFinger_ = 1 << 20;
+};
+
+} // namespace backend

@@ -1,0 +1,51 @@
+// The mouse as fingers: the left button is one finger; a right click puts down a pinned finger
+// at the pointer, or lifts the pinned finger under it; dragging with the left button while Shift
+// is held moves every pinned finger along by the pointer's movement, in the same event. Positions
+// are view points (origin top left); fingers never leave the screen. Every finger gets an id that
+// is never reused, so the dispatcher sees each press as a new touch.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TouchDispatcher.h"
+
+#include <vector>
+
+namespace backend {
+
+class PointerFingers {
+public:
+    using Changes = std::vector<engine::TouchDispatcher::Change>;
+
+    struct Pinned {
+        int finger;
+        engine::Point location;
+    };
+
+    // A right click this close (in points) to a pinned finger lifts it.
+    static constexpr float kPinRadius = 12;
+
+    explicit PointerFingers(engine::Size screen = {480, 320}) : screen_(screen) {}
+
+    // Presses off the screen (in the letterbox bars) start nothing; the caller says so by `onScreen`.
+    Changes leftDown(engine::Point view, bool onScreen);
+    Changes pointerMoved(engine::Point view, bool shift);
+    Changes leftUp(engine::Point view);
+    Changes rightClick(engine::Point view, bool onScreen);
+    // Focus lost: every finger is cancelled and forgotten.
+    Changes cancelAll();
+
+    bool isLeftDown() const { return leftDown_; }
+    const std::vector<Pinned>& pinned() const { return pinned_; }
+
+private:
+    engine::Point clamp(engine::Point p) const;
+
+    engine::Size screen_;
+    bool leftDown_ = false;
+    int leftFinger_ = 0;
+    engine::Point leftAt_;
+    std::vector<Pinned> pinned_;
+    int nextFinger_ = 1;
+};
+
+} // namespace backend

@@ -1,0 +1,98 @@
+// Keyboard tilt; see TiltSimulator.h. Gravity in the phone's axes for a roll r and pitch p:
+// (-cos r cos p, sin r cos p, -sin p). Upright is -x, upside down +x, portrait +-y, face up -z.
+#include "backend/sdl/TiltSimulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace backend {
+
+namespace {
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+// Keeps a roll in (-180, 180] so that repeated turning never loses precision.
+double wrapDegrees(double d) {
+    d = std::fmod(d, 360);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+// Snaps values within rounding of 0 or 1 so that a posture reads exactly as named.
+double tidy(double v) {
+    if (std::abs(v) < 1e-12) return 0;
+    if (std::abs(std::abs(v) - 1) < 1e-12) return v > 0 ? 1 : -1;
+    return v;
+}
+
+} // namespace
+
+void TiltSimulator::setArrow(Arrow arrow, bool held) { held_[static_cast<int>(arrow)] = held; }
+
+void TiltSimulator::jumpTo(Posture posture) {
+    switch (posture) {
+    case Posture::Upright: roll_ = 0; pitch_ = 0; break;
+    case Posture::UpsideDown: roll_ = 180; pitch_ = 0; break;
+    case Posture::PortraitLeft: roll_ = 90; pitch_ = 0; break;
+    case Posture::PortraitRight: roll_ = -90; pitch_ = 0; break;
+    case Posture::FaceUp: roll_ = 0; pitch_ = 90; break;
+    case Posture::FaceDown: roll_ = 0; pitch_ = -90; break;
+    }
+}
+
+void TiltSimulator::shake() {
+    shakeLeft_ = kShakeSeconds;
+    shakeFrame_ = 0;
+}
+
+void TiltSimulator::swing() { swingLeft_ = kSwingSeconds; }
+
+engine::Acceleration TiltSimulator::gravity(double rollDegrees, double pitchDegrees) {
+    const double r = radians(rollDegrees);
+    const double p = radians(pitchDegrees);
+    engine::Acceleration a;
+    a.x = tidy(-std::cos(r) * std::cos(p));
+    a.y = tidy(std::sin(r) * std::cos(p));
+    a.z = tidy(-std::sin(p));
+    return a;
+}
+
+engine::Acceleration TiltSimulator::restingReading() const {
+    engine::Acceleration a = gravity(roll_, pitch_);
+    a.timestamp = time_;
+    return a;
+}
+
+engine::Acceleration TiltSimulator::step(double dt) {
+    time_ += dt;
+    const double turn = kTurnRate * dt;
+    if (held_[static_cast<int>(Arrow::Left)]) roll_ += turn;
+    if (held_[static_cast<int>(Arrow::Right)]) roll_ -= turn;
+    if (held_[static_cast<int>(Arrow::Up)]) pitch_ += turn;
+    if (held_[static_cast<int>(Arrow::Down)]) pitch_ -= turn;
+    roll_ = wrapDegrees(roll_);
+    pitch_ = std::clamp(pitch_, -90.0, 90.0);
+
+    double roll = roll_;
+    if (swingLeft_ > 0) {
+        // Two full swings, left first, easing back to the resting attitude at the end.
+        const double t = kSwingSeconds - swingLeft_;
+        roll += kSwingDegrees * std::sin(2 * std::numbers::pi * t / (kSwingSeconds / 2));
+        swingLeft_ = std::max(0.0, swingLeft_ - dt);
+    }
+    engine::Acceleration a = gravity(roll, pitch_);
+    if (shakeLeft_ > 0) {
+        // Sideways jolts, alternating every frame, strong enough for any shake threshold.
+        const double sign = (shakeFrame_++ % 2 == 0) ? 1 : -1;
+        a.x += sign * kShakeStrength;
+        a.y += sign * kShakeStrength;
+        a.z += sign * kShakeStrength / 2;
+        shakeLeft_ = std::max(0.0, shakeLeft_ - dt);
+    }
+    a.timestamp = time_;
+    return a;
+}
+
+} // namespace backend

@@ -1,0 +1,356 @@
+// Desktop input without a window: the letterbox mapping, the keyboard tilt, pinned fingers, and
+// scripted SDL events becoming the touches, readings and lifecycle events the game sees.
+#include "backend/sdl/ClockJumpDetector.h"
+#include "backend/sdl/InputMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using backend::InputMapper;
+using backend::Letterbox;
+using backend::PointerFingers;
+using backend::TiltSimulator;
+using engine::Point;
+using engine::TouchPhase;
+using platform::LifecycleEvent;
+
+namespace {
+
+struct Case {
+    engine::Size window;
+    Point windowPoint;
+    Point view;
+};
+
+TEST(Letterbox, MapsWindowToViewBothWaysWithBars) {
+    const Case cases[] = {
+        {{960, 640}, {0, 0}, {0, 0}},
+        {{960, 640}, {480, 320}, {240, 160}},
+        {{960, 640}, {958, 2}, {479, 1}},
+        // wider than 3:2: bars left and right (scale 2, offset x 100)
+        {{1160, 640}, {100, 0}, {0, 0}},
+        {{1160, 640}, {1060, 640}, {480, 320}},
+        // taller: bars above and below (scale 1, offset y 40)
+        {{480, 400}, {240, 200}, {240, 160}},
+        {{480, 400}, {0, 40}, {0, 0}},
+        // not a whole scale
+        {{720, 480}, {360, 240}, {240, 160}},
+    };
+    for (const Case& c : cases) {
+        Letterbox box({480, 320}, c.window);
+        const Point v = box.windowToView(c.windowPoint);
+        EXPECT_FLOAT_EQ(v.x, c.view.x) << c.window.width << "x" << c.window.height;
+        EXPECT_FLOAT_EQ(v.y, c.view.y) << c.window.width << "x" << c.window.height;
+        const Point back = box.viewToWindow(c.view);
+        EXPECT_FLOAT_EQ(back.x, c.windowPoint.x);
+        EXPECT_FLOAT_EQ(back.y, c.windowPoint.y);
+    }
+    Letterbox wide({480, 320}, {1160, 640});
+    EXPECT_FALSE(wide.isOnScreen(wide.windowToView({50, 300})));
+    EXPECT_TRUE(wide.isOnScreen(wide.windowToView({150, 300})));
+    // Scene points are flipped: the scene's lower-left corner is the viewport's lower-left.
+    const Point sceneCorner = wide.sceneToWindow({0, 0});
+    EXPECT_FLOAT_EQ(sceneCorner.x, 100);
+    EXPECT_FLOAT_EQ(sceneCorner.y, 640);
+    // A minimised window must not make the mapping divide by zero.
+    Letterbox none({480, 320}, {0, 0});
+    EXPECT_GT(none.scale(), 0);
+}
+
+// Sensor readings arrive as floats, so 1e-6 is as close as they can come.
+void expectReading(const engine::Acceleration& a, double x, double y, double z, const std::string& what) {
+    EXPECT_NEAR(a.x, x, 1e-6) << what;
+    EXPECT_NEAR(a.y, y, 1e-6) << what;
+    EXPECT_NEAR(a.z, z, 1e-6) << what;
+}
+
+TEST(TiltSimulator, PosturesReadAsNamed) {
+    using P = TiltSimulator::Posture;
+    struct {
+        P posture;
+        double x, y, z;
+        const char* name;
+    } cases[] = {
+        {P::Upright, -1, 0, 0, "upright"},       {P::UpsideDown, 1, 0, 0, "upside down"},
+        {P::PortraitLeft, 0, 1, 0, "portrait left"}, {P::PortraitRight, 0, -1, 0, "portrait right"},
+        {P::FaceUp, 0, 0, -1, "face up"},        {P::FaceDown, 0, 0, 1, "face down"},
+    };
+    TiltSimulator tilt;
+    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "start");
+    for (const auto& c : cases) {
+        tilt.jumpTo(c.posture);
+        expectReading(tilt.step(1.0 / 60), c.x, c.y, c.z, c.name);
+    }
+}
+
+TEST(TiltSimulator, ArrowsTurnSmoothlyAndStopWhenReleased) {
+    TiltSimulator tilt;
+    tilt.setArrow(TiltSimulator::Arrow::Left, true);
+    const engine::Acceleration first = tilt.step(1.0 / 60);
+    // 1.5 degrees in one frame: a small step, not a jump.
+    EXPECT_NEAR(first.y, std::sin(1.5 * std::numbers::pi / 180), 1e-9);
+    for (int i = 1; i < 60; ++i) tilt.step(1.0 / 60);
+    expectReading(tilt.restingReading(), 0, 1, 0, "a second of left is portrait");
+    tilt.setArrow(TiltSimulator::Arrow::Left, false);
+    expectReading(tilt.step(1.0 / 60), 0, 1, 0, "released");
+
+    TiltSimulator tip;
+    tip.setArrow(TiltSimulator::Arrow::Up, true);
+    for (int i = 0; i < 120; ++i) tip.step(1.0 / 60);
+    // Tipping stops at flat; it does not roll over.
+    expectReading(tip.restingReading(), 0, 0, -1, "tipped past flat");
+}
+
+TEST(TiltSimulator, ShakeIsAShortStrongAlternatingBurst) {
+    TiltSimulator tilt;
+    tilt.shake();
+    const engine::Acceleration a = tilt.step(1.0 / 60);
+    const engine::Acceleration b = tilt.step(1.0 / 60);
+    EXPECT_GT(std::abs(a.x - b.x), 3);
+    EXPECT_LT(a.y * b.y, 0);
+    for (int i = 0; i < 40; ++i) tilt.step(1.0 / 60);
+    EXPECT_FALSE(tilt.isBursting());
+    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the shake");
+}
+
+TEST(TiltSimulator, SwingGoesBothWaysAndReturns) {
+    TiltSimulator tilt;
+    tilt.swing();
+    double most = 0, least = 0;
+    for (int i = 0; i < 150; ++i) {
+        const double y = tilt.step(1.0 / 60).y;
+        most = std::max(most, y);
+        least = std::min(least, y);
+    }
+    EXPECT_GT(most, 0.5);
+    EXPECT_LT(least, -0.5);
+    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the swing");
+}
+
+TEST(PointerFingers, RightClickPinsAndLiftsAndShiftDragMovesAll) {
+    PointerFingers fingers;
+    auto pin1 = fingers.rightClick({100, 100}, true);
+    ASSERT_EQ(pin1.size(), 1u);
+    EXPECT_EQ(pin1[0].phase, TouchPhase::Began);
+    auto pin2 = fingers.rightClick({200, 100}, true);
+    ASSERT_EQ(pin2.size(), 1u);
+    EXPECT_NE(pin1[0].finger, pin2[0].finger);
+
+    auto down = fingers.leftDown({300, 200}, true);
+    ASSERT_EQ(down.size(), 1u);
+    // Without Shift only the pointer's finger moves.
+    auto plain = fingers.pointerMoved({310, 200}, false);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].finger, down[0].finger);
+    // With Shift every pinned finger moves by the same amount, in the same event.
+    auto group = fingers.pointerMoved({320, 190}, true);
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(group[1].viewLocation, (Point{110, 90}));
+    EXPECT_EQ(group[2].viewLocation, (Point{210, 90}));
+    for (const auto& c : group) EXPECT_EQ(c.phase, TouchPhase::Moved);
+    // Pinned fingers stop at the screen's edge.
+    fingers.pointerMoved({320, -500}, true);
+    EXPECT_EQ(fingers.pinned()[0].location.y, 0);
+    fingers.pointerMoved({320, 190}, false);
+    fingers.leftUp({320, 190});
+
+    // A right click near a pinned finger lifts it; its id is never reused.
+    auto lift = fingers.rightClick({fingers.pinned()[1].location.x + 5, fingers.pinned()[1].location.y}, true);
+    ASSERT_EQ(lift.size(), 1u);
+    EXPECT_EQ(lift[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(lift[0].finger, pin2[0].finger);
+    ASSERT_EQ(fingers.pinned().size(), 1u);
+    auto again = fingers.rightClick({400, 300}, true);
+    EXPECT_NE(again[0].finger, pin2[0].finger);
+    // Off the screen, nothing is put down.
+    EXPECT_TRUE(fingers.rightClick({-50, 10}, false).empty());
+    EXPECT_TRUE(fingers.leftDown({-50, 10}, false).empty());
+
+    auto cancel = fingers.cancelAll();
+    EXPECT_EQ(cancel.size(), 2u);
+    for (const auto& c : cancel) EXPECT_EQ(c.phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(fingers.pinned().empty());
+}
+
+struct Recorder : backend::InputSink {
+    std::vector<std::vector<engine::TouchDispatcher::Change>> events;
+    std::vector<LifecycleEvent> lifecycles;
+    std::vector<bool> alertKeys;
+    int help = 0, fullscreen = 0, resized = 0;
+    void touches(const std::vector<engine::TouchDispatcher::Change>& c) override { events.push_back(c); }
+    void lifecycle(LifecycleEvent e) override { lifecycles.push_back(e); }
+    void alertKey(bool enter) override { alertKeys.push_back(enter); }
+    void toggleHelp() override { ++help; }
+    void toggleFullscreen() override { ++fullscreen; }
+    void windowResized() override { ++resized; }
+};
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+SDL_Event windowEvent(Uint8 what, int a = 0, int b = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = a;
+    e.window.data2 = b;
+    return e;
+}
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(InputMapper, MouseEventsBecomeTouchesInViewPoints) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 200));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 200, 200));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 600, 400));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LSHIFT));
+    input.handle(mouseMotion(620, 400));
+    input.handle(keyEvent(SDL_KEYUP, SDLK_LSHIFT));
+    input.handle(mouseMotion(640, 400));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 640, 400));
+    // Mouse events that a touch screen makes up are not a second finger.
+    SDL_Event synthetic = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    input.handle(synthetic);
+
+    ASSERT_EQ(sink.events.size(), 5u);
+    EXPECT_EQ(sink.events[0][0].phase, TouchPhase::Began);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{100, 100}));
+    EXPECT_EQ(sink.events[1][0].viewLocation, (Point{300, 200}));
+    ASSERT_EQ(sink.events[2].size(), 2u); // shift-drag: the pointer and the pin, one event
+    EXPECT_EQ(sink.events[2][1].viewLocation, (Point{110, 100}));
+    ASSERT_EQ(sink.events[3].size(), 1u);
+    EXPECT_EQ(sink.events[4][0].phase, TouchPhase::Ended);
+    EXPECT_EQ(sink.events[4][0].viewLocation, (Point{320, 200}));
+}
+
+TEST(InputMapper, TouchScreenFingersAreTouchesOfTheirOwn) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({1160, 640}); // bars 100 wide on either side
+    input.handle(fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    input.handle(fingerEvent(SDL_FINGERDOWN, 2, 0.01f, 0.5f)); // in a bar: no touch
+    input.handle(fingerEvent(SDL_FINGERMOTION, 2, 0.5f, 0.5f));
+    input.handle(fingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f));
+    input.handle(fingerEvent(SDL_FINGERUP, 1, 0.6f, 0.5f));
+    ASSERT_EQ(sink.events.size(), 3u);
+    EXPECT_EQ(sink.events[0][0].phase, TouchPhase::Began);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{240, 160}));
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Moved);
+    EXPECT_EQ(sink.events[2][0].phase, TouchPhase::Ended);
+    EXPECT_EQ(sink.events[2][0].finger, sink.events[0][0].finger);
+}
+
+TEST(InputMapper, WindowAndKeyEventsBecomeLifecycleAndDesktopActions) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100));
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    input.handle(windowEvent(SDL_WINDOWEVENT_RESTORED)); // from maximised: nothing
+    input.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    input.handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    SDL_Event lowMemory{};
+    lowMemory.type = SDL_APP_LOWMEMORY;
+    input.handle(lowMemory);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    input.handle(quit);
+    const std::vector<LifecycleEvent> expected = {
+        LifecycleEvent::ResignActive, LifecycleEvent::BecomeActive, LifecycleEvent::EnterBackground,
+        LifecycleEvent::EnterForeground, LifecycleEvent::MemoryWarning, LifecycleEvent::Terminate};
+    EXPECT_EQ(sink.lifecycles, expected);
+    // The finger that was down when focus went is cancelled first; its release later is nothing.
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Cancelled);
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100));
+    EXPECT_EQ(sink.events.size(), 2u);
+
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1, true)); // key repeat does not toggle again
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F11));
+    input.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1160, 640));
+    EXPECT_EQ(sink.alertKeys, (std::vector<bool>{true, false}));
+    EXPECT_EQ(sink.help, 1);
+    EXPECT_EQ(sink.fullscreen, 1);
+    EXPECT_EQ(sink.resized, 1);
+    EXPECT_FLOAT_EQ(input.letterbox().viewport().origin.x, 100);
+}
+
+TEST(InputMapper, KeysTiltAndAControllerTakesOver) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_2));
+    expectReading(input.reading(1.0 / 60), 1, 0, 0, "2 is upside down");
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_5));
+    expectReading(input.reading(1.0 / 60), 0, 0, -1, "5 is face up");
+
+    SDL_Event sensor{};
+    sensor.type = SDL_CONTROLLERSENSORUPDATE;
+    sensor.csensor.which = 3;
+    sensor.csensor.sensor = SDL_SENSOR_ACCEL;
+    sensor.csensor.data[0] = 0;
+    sensor.csensor.data[1] = 9.80665f; // held upright, facing the player
+    sensor.csensor.data[2] = 0;
+    input.handle(sensor);
+    expectReading(input.reading(1.0 / 60), -1, 0, 0, "controller upright");
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 3;
+    input.handle(removed);
+    expectReading(input.reading(1.0 / 60), 0, 0, -1, "back to the keyboard's posture");
+
+    // Focus lost while an arrow is held: the tilt must not keep turning.
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_1));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    expectReading(input.reading(1.0 / 60), -1, 0, 0, "arrow released by focus loss");
+}
+
+TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {
+    backend::ClockJumpDetector clock;
+    EXPECT_FALSE(clock.check(1000, 5));
+    EXPECT_FALSE(clock.check(1001, 6));
+    EXPECT_FALSE(clock.check(1061, 66.5)); // drift under a minute
+    EXPECT_TRUE(clock.check(2000, 67));    // set forward
+    EXPECT_FALSE(clock.check(2001, 68));   // once only
+    EXPECT_TRUE(clock.check(1000, 69));    // set back
+}
+
+} // namespace
