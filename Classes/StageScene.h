@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "platform/PlistValue.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ public:
 
     // The stage order list: 92 names in play order, "CheckPoint" after each group.
     static const std::vector<std::string>& defaultStageOrders();
+    // The file last given to setMusic.
+    static const std::string& backgroundMusic();
+
+    // The stage table from the file's root dictionary: each value an array of class name,
+    // instruction and hint, in the order the file yields its keys. A malformed value is skipped
+    // with a message naming its key (a missing or unreadable file is an empty dictionary).
+    static std::vector<StageEntry> loadStageTable(const platform::PlistDict& table);
 
     // --- what a stage calls on its parent ----------------------------------------------------------
     void playNextStage();
@@ -54,6 +62,10 @@ public:
     void hideStageHeader();
     void showStageHeader();
     void playStage();
+    // The bar has asked for the fail screen: from now on the outgoing stage's passes and wrong
+    // moves change nothing, so a delayed pass during the transition cannot move the restart point.
+    void willFail() { isFailing_ = true; }
+    bool isFailing() const { return isFailing_; }
 
     bool init() override;
     void onEnter() override;
@@ -62,6 +74,9 @@ public:
     StageHeader* stageHeader() const { return stageHeader_; }
     engine::Layer* currStage() const { return currStage_; }
     const std::vector<std::string>& stageOrders() const { return stageOrders_; }
+    const std::vector<StageEntry>& plist_data() const { return plist_data_; }
+    // The entry at stageIdx ("" outside the list).
+    std::string currentEntry() const;
 
 private:
     engine::Label* instructionsLbl_ = nullptr;
@@ -69,4 +84,5 @@ private:
     StageHeader* stageHeader_ = nullptr;
     std::vector<StageEntry> plist_data_;
     std::vector<std::string> stageOrders_;
+    bool isFailing_ = false;
 };

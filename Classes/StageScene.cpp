@@ -1,0 +1,293 @@
+// The stage driver: the stage order list, the stage table, the sound service, and the rules of IQ
+// and life for passes and wrong moves. A stage is removed before the next one is added, since a
+// layer with accelerometer input that leaves the scene ends the readings for every layer.
+// The index into the order list comes from the store; one outside the list is never used to index
+// it: play resumes at the last checkpoint with a message on standard error.
+#include "StageScene.h"
+
+#include "Data.h"
+#include "Scenes/PauseLayer.h"
+#include "Scenes/StageHeader.h"
+#include "Stages/StageRegistry.h"
+#include "ZuboAppDelegate.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "platform/Application.h"
+#include "platform/Console.h"
+#include "platform/PropertyList.h"
+
+
+using namespace engine;
+
+namespace {
+
+const char* const kCheckPoint = "CheckPoint";
+// One music file for the whole program, whichever screen set it.
+std::string& musicFile() {
+    static std::string file;
+    return file;
+}
+
+} // namespace
+
+// --- the sound service ---------------------------------------------------------------------------
+
+void StageScene::playSoundEffect(const std::string& file) {
+    if (Data::get().settingSound()) AudioEngine::get().playEffect(file);
+}
+
+void StageScene::playVibration() {
+    if (Data::get().settingVibration()) platform::Application::get().vibrate();
+}
+
+void StageScene::setMusic(const std::string& file) {
+    musicFile() = file;
+    AudioEngine::get().preloadBackgroundMusic(file);
+}
+
+const std::string& StageScene::backgroundMusic() { return musicFile(); }
+
+void StageScene::turnMusic() {
+    if (Data::get().settingMusic())
+        AudioEngine::get().playBackgroundMusic(musicFile(), true);
+    else
+        AudioEngine::get().stopBackgroundMusic();
+}
+
+void StageScene::resumeMusic() {
+    if (Data::get().settingMusic()) AudioEngine::get().resumeBackgroundMusic();
+}
+
+void StageScene::pauseMusic() { AudioEngine::get().pauseBackgroundMusic(); }
+
+// --- the stage order list ------------------------------------------------------------------------
+
+const std::vector<std::string>& StageScene::defaultStageOrders() {
+    static const std::vector<std::string> orders = {
+        "RedCircle3Times", "BiggerNumber", "WhichHotter", "BalloonLeftToRight", "QuesSoFar", kCheckPoint,
+        "BiggerScrew", "LiftUp", "HiddenNumbers", "TapAnywhere", "RedCircle13Times", kCheckPoint,
+        "LiftDown", "MonkeyPhoto", "ElephantInFridge", "ThreeCandles", "LiftHighestFloor", kCheckPoint,
+        "TurnLightOff", "SleepingMan", "LowestNumber", "TurnLightOn", "SleepingManAgain", kCheckPoint,
+        "ChickenCrossRoad", "NoSmoking", "WhatColorShoes", "NumOfOwls", "ChickenCrossRice", kCheckPoint,
+        "NailDown", "RightSkill", "FourOranges", "WrongOwl", "TickToFail", kCheckPoint,
+        "SmarterBoy", "GoldBar", "BlockTheSun", "PriceTag", "RedCircle3TimesScroll", kCheckPoint,
+        "FourBallsUp", "WhereIsTheNorth", "FixTrafficLight", "TapWhenContinueAppears", "DropPhone",
+        "RedCircle3TimesQuick", "LossenNut", kCheckPoint,
+        "NumOfTwins", "NextToGoBack", "BookOnTable", "ThumbPrint", "Downloading", "BackOfPaper",
+        "WeightLifting", "WhatIsTheCode", "SaveThePenguin", kCheckPoint,
+        "NumOfDiamonds", "HideTheElephant", "TriangleInArrow", "TypeInstruction", "MoveThis",
+        "CloseTheCircuit", "CorrectTheEquation", "AdjustPainting", kCheckPoint,
+        "OppositeInstruction", "PutIntoBox", "BlueCircleInRectangle", "FourHoles", "GetOutOfBox",
+        "WhoIsLighter", "BlueButtonDone", "LeftTurnThenRight", "CompleteSentence", "FanFire", kCheckPoint,
+        "JumpingNext", "WhichNearTheEarth", "ShiftTheLetterA", "TapOnTheSock", "RubOffTheElephant",
+        "TapThemInOrder", "OpenTheChamphim", "WhichTreeIsTaller", "WhichHasLongerQueue", "NumOfBanana",
+        "EggCrack", kCheckPoint,
+    };
+    return orders;
+}
+
+std::vector<StageEntry> StageScene::loadStageTable(const platform::PlistDict& table) {
+    std::vector<StageEntry> out;
+    out.reserve(table.size());
+    for (const auto& [key, value] : table) {
+        const platform::PlistArray& strings = value.asArray();
+        if (!value.isArray() || strings.size() < 3 || !strings[0].isString() || !strings[1].isString() ||
+            !strings[2].isString()) {
+            platform::Console::warn("Stages.plist: the value under \"" + key +
+                                    "\" is not an array of class name, instruction and hint; it is skipped");
+            continue;
+        }
+        out.push_back({strings[0].asString(), strings[1].asString(), strings[2].asString()});
+    }
+    return out;
+}
+
+// --- creation ------------------------------------------------------------------------------------
+
+Ptr<Scene> StageScene::scene() {
+    Ptr<Scene> s = Scene::create();
+    s->addChild(engine::create<StageScene>());
+    return s;
+}
+
+bool StageScene::init() {
+    if (!Layer::init()) return false;
+    const Size win = Director::get().winSize();
+
+    Sprite* bg = addChild(Sprite::create("bg.jpg"), -1);
+    bg->setPosition(static_cast<float>(0.5 * win.width), static_cast<float>(0.5 * win.height));
+
+    instructionsLbl_ = addChild(Label::create("", {400, 100}, TextAlignment::Center, "Marker Felt", 25), 10);
+    instructionsLbl_->setPosition(static_cast<float>(0.5 * win.width), static_cast<float>(0.7 * win.height));
+    instructionsLbl_->setColor({53, 42, 12});
+
+    stageHeader_ = addChild(engine::create<StageHeader>(), 11);
+
+    plist_data_ = loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
+    stageOrders_ = defaultStageOrders();
+    return true;
+}
+
+void StageScene::onEnter() {
+    Layer::onEnter();
+    resume();
+    playStage();
+}
+
+// --- the shell's operations ----------------------------------------------------------------------
+
+void StageScene::pause() {
+    Director::get().pause();
+    pauseStageHeader();
+    pauseMusic();
+}
+
+void StageScene::resume() {
+    Director::get().resume();
+    resumeStageHeader();
+    resumeMusic();
+}
+
+void StageScene::pauseStageHeader() {
+    stageHeader_->setIsPausing(true);
+    stageHeader_->stopTimerUpdate();
+}
+
+void StageScene::resumeStageHeader() {
+    stageHeader_->setIsPausing(false);
+    if (PauseLayer* overlay = stageHeader_->pauselayer()) overlay->setVisible(false);
+    // Stopped and started again, so the tick's 0.1 s clock starts over.
+    stageHeader_->stopTimerUpdate();
+    stageHeader_->startTimerUpdate();
+}
+
+void StageScene::hideStageHeader() {
+    stageHeader_->setVisible(false);
+    stageHeader_->hideTimeShadow();
+}
+
+void StageScene::showStageHeader() {
+    stageHeader_->setVisible(true);
+    resumeMusic();
+}
+
+void StageScene::reSetStage() {
+    Data::get().setLife(100);
+    stageHeader_->timeBar()->setPercentage(Data::get().life());
+    stageHeader_->setIsShadowing(false);
+    stageHeader_->hintBtn()->setVisible(false);
+    stageHeader_->startTimerUpdate();
+}
+
+std::string StageScene::currentEntry() const {
+    const int idx = Data::get().stageIdx();
+    if (idx < 0 || idx >= static_cast<int>(stageOrders_.size())) return "";
+    return stageOrders_[static_cast<size_t>(idx)];
+}
+
+void StageScene::playStage() {
+    Data& data = Data::get();
+    const int last = static_cast<int>(stageOrders_.size()) - 1;
+    if (data.stageIdx() < 0 || data.stageIdx() > last) {
+        // Only a store the game did not write, or the last checkpoint's restart point copied by a
+        // fail, holds such an index: resume at the last checkpoint rather than index past the list.
+        platform::Console::warn("the stored stageIdx " + std::to_string(data.stageIdx()) +
+                                " is outside the stage order list (0-" + std::to_string(last) +
+                                "); resuming at the last checkpoint (index " + std::to_string(last) + ")");
+        data.setStageIdx(static_cast<int16_t>(last));
+        if (data.stageNum() < 1 || data.stageNum() > data.maxNumOfStages()) data.setStageNum(data.maxNumOfStages());
+    }
+    const std::string entry = currentEntry();
+
+    if (entry == kCheckPoint) {
+        hideStageHeader();
+        stageHeader_->stopTimerUpdate();
+    } else {
+        showStageHeader();
+        stageHeader_->startTimerUpdate();
+        stageHeader_->updateHeaderStageNum();
+    }
+
+    if (currStage_) {
+        // The stage may be the caller of playNextStage; the engine keeps it alive until its
+        // callback returns, and its input, timers and actions end here.
+        removeChild(currStage_, true);
+        currStage_ = nullptr;
+        Data::saveToDisk();
+    }
+
+    Ptr<Layer> next;
+    for (const StageEntry& value : plist_data_) {
+        if (value.className != entry) continue;
+        next = StageRegistry::get().create(entry);
+        instructionsLbl_->setString(value.instruction);
+        stageHeader_->setHint(value.hint);
+        break;
+    }
+    if (next) {
+        stageHeader_->updateLbls();
+        currStage_ = addChild(next, 0);
+    }
+}
+
+// --- what a stage calls --------------------------------------------------------------------------
+
+void StageScene::playNextStage() {
+    if (isFailing_) return;
+    Data& data = Data::get();
+    stageHeader_->hintBtn()->setVisible(false);
+    stageHeader_->setIsShadowing(false);
+
+    const bool leavingCheckPoint = currentEntry() == kCheckPoint;
+    const int16_t stageNum = data.stageNum();
+    const int last = static_cast<int>(stageOrders_.size()) - 1;
+
+    if (leavingCheckPoint) {
+        // The end of the list is the end of the game even where a foreign store's maxNumOfStages
+        // says otherwise: there is no entry after it.
+        if (stageNum >= data.maxNumOfStages() || data.stageIdx() >= last) {
+            if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoCreditScene();
+            return;
+        }
+    } else {
+        if (stageNum > data.furthestStageCleared()) {
+            data.setFurthestStageCleared(stageNum);
+            data.setIq(data.iq() + 10);
+            stageHeader_->showAddIQ();
+        }
+        float life = data.life() + 20;
+        if (life > 100) life = 100;
+        data.setLife(life);
+    }
+
+    data.setStageIdx(static_cast<int16_t>(data.stageIdx() + 1));
+    if (currentEntry() == kCheckPoint)
+        data.setCheckptNum(static_cast<int16_t>(data.checkptNum() + 1));
+    else
+        data.setStageNum(static_cast<int16_t>(data.stageNum() + 1));
+    playStage();
+}
+
+bool StageScene::deductLife() {
+    Data& data = Data::get();
+    if (isFailing_) return data.life() > 0;
+    playSoundEffect("buzz-short.caf");
+    playVibration();
+    playVibration();
+    float iq = data.iq() - 1;
+    if (iq < 0) iq = 0;
+    data.setIq(iq);
+    stageHeader_->showTimeShadow(data.life());
+    data.setLife(data.life() - 10);
+    stageHeader_->updateLbls();
+    if (data.life() > 0) return true;
+    playVibration();
+    playVibration();
+    return false;
+}
+
+void StageScene::setInstruction(const std::string& text) { instructionsLbl_->setString(text); }
+void StageScene::setTextColorWhite() { instructionsLbl_->setColor({255, 255, 255}); }
+void StageScene::setTextColorBlack() { instructionsLbl_->setColor({53, 42, 12}); }
