@@ -316,6 +316,246 @@ def shell():
     ]))
 
 
+
+# ============================================================================================
+# Stages. Each picture's size keeps the stage's layout and hit tests working (see the manifest's
+# comments); the trick of each stage has to read from the picture alone.
+# ============================================================================================
+
+def disc(size, fill, dark):
+    c = size / 2
+    return (circle(c, c, c - 2.5, fill, 3.5)
+            + path(f"M{c * 0.45},{c * 0.75} Q{c * 0.55},{c * 0.4} {c * 0.9},{c * 0.35}", "none", size * 0.07, WHITE, 'opacity="0.55"')
+            + path(f"M{c * 0.5},{c * 1.6} Q{c},{c * 1.85} {c * 1.5},{c * 1.6}", "none", size * 0.05, dark, 'opacity="0.6"'))
+
+
+def counted_taps():
+    picture("red-circle.png", 100, 100, disc(100, RED, RED_DARK))
+    picture("green-circle.png", 100, 100, disc(100, GREEN, GREEN_DARK))
+    picture("done-btn.png", 84, 40, button(84, 40, BLUE, BLUE_DARK, "Done", 21))
+    picture("24-nail.png", 60, 170, "\n".join([
+        path("M24,22 L36,22 L36,140 L30,167 L24,140 Z", "#c9d0d6", 2.5),
+        line(26.5, 36, 33.5, 40, 1.5, GREY_DARK), line(26.5, 46, 33.5, 50, 1.5, GREY_DARK),
+        line(28, 30, 28, 136, 2, WHITE, 'opacity="0.7"'),
+        ellipse(30, 16, 26, 9, GREY, 3),
+        ellipse(26, 13, 12, 3, WHITE, 0, extra='opacity="0.6"'),
+    ]))
+    segs = "".join(line(70 + 46 * math.cos(math.radians(a)), 70 + 46 * math.sin(math.radians(a)), 70, 70, 2, "#f7d08a")
+                   for a in range(0, 360, 40))
+    picture("68-orange.png", 140, 140, "\n".join([
+        circle(70, 76, 58, ORANGE, 3.5),
+        *[circle(70 + dx, 76 + dy, 1.6, ORANGE_DARK, 0) for dx, dy in [(-30, -10), (20, -28), (-10, 30), (28, 18), (-34, 22), (6, -4), (38, -8)]],
+        path("M42,52 Q50,36 66,34", "none", 6, WHITE, 'opacity="0.45"'),
+        path("M70,20 L70,10", "none", 3.5),
+        path("M72,14 Q92,0 108,12 Q92,26 72,14 Z", GREEN, 2.5),
+    ]))
+    picture("68-sliceOrangeEdit.png", 170, 120, "\n".join([
+        # Half an orange face up, and two wedges beside it: clearly not a whole orange.
+        f'<g transform="translate(64,64)">{circle(0, 0, 52, ORANGE, 3.5)}{circle(0, 0, 44, "#fbd38a", 0)}'
+        + "".join(path(f"M0,0 L{40 * math.cos(math.radians(a)):.1f},{40 * math.sin(math.radians(a)):.1f} "
+                       f"A40,40 0 0 1 {40 * math.cos(math.radians(a + 40)):.1f},{40 * math.sin(math.radians(a + 40)):.1f} Z",
+                       "#f7a53a", 1.5, "#fde3b0") for a in range(0, 360, 45))
+        + circle(0, 0, 4, "#fde3b0", 0) + '</g>',
+        path("M124,40 A34,34 0 0 1 164,84 L124,84 Z", ORANGE, 3),
+        path("M128,48 A26,26 0 0 1 157,80 L128,80 Z", "#f7a53a", 1.5, "#fde3b0"),
+        path("M114,114 A26,26 0 0 1 166,114 Z", ORANGE, 3),
+        path("M120,112 A20,20 0 0 1 160,112 Z", "#f7a53a", 1.5, "#fde3b0"),
+    ]))
+counted_taps.is_family = True
+
+
+def ordered_taps():
+    picture("27-balloon.png", 60, 88, "\n".join([
+        path("M30,58 Q26,70 32,76 Q38,82 30,87", "none", 2, INK),
+        path("M30,3 C50,3 57,20 56,32 C55,47 42,57 30,58 C18,57 5,47 4,32 C3,20 10,3 30,3 Z", RED, 3),
+        path("M25,58 L35,58 L32,63 L28,63 Z", RED_DARK, 2),
+        path("M14,18 Q18,10 27,9", "none", 4, WHITE, 'opacity="0.55"'),
+    ]))
+    picture("27-burst.png", 60, 88, "\n".join([
+        path(star_points(30, 32, 26, 12, 8), YELLOW, 2.5),
+        text(30, 32, "POP", 13, INK),
+        path("M6,60 L14,52 L16,64 Z", RED, 2), path("M44,54 L54,60 L46,66 Z", RED, 2),
+        path("M26,64 Q30,72 28,80 Q26,86 30,87", "none", 2, INK),
+    ]))
+    for name, fill, lip in [("40-bluebtn.png", "#7cbcf0", BLUE), ("40-greenbtn.png", GREEN, GREEN_DARK),
+                            ("40-yellowbtn.png", YELLOW, YELLOW_DARK), ("40-redbtn.png", RED, RED_DARK)]:
+        picture(name, 100, 56, button(100, 56, fill, lip, "", sw=3))
+    picture("75-apple.png", 80, 80, "\n".join([
+        path("M40,22 C52,12 72,18 72,42 C72,62 56,76 46,74 C43,73 41,72 40,72 C39,72 37,73 34,74 C24,76 8,62 8,42 C8,18 28,12 40,22 Z", RED, 3),
+        path("M40,22 Q40,12 44,6", "none", 3),
+        path("M44,14 Q58,4 66,12 Q56,22 44,14 Z", GREEN, 2.2),
+        path("M18,36 Q20,26 28,24", "none", 4, WHITE, 'opacity="0.5"'),
+    ]))
+    bananas = []
+    for i, a in enumerate([-28, -8, 12]):
+        bananas.append(f'<g transform="rotate({a} 20 22)">'
+                       + path("M20,20 C30,44 50,62 74,62 C72,70 58,74 46,70 C28,62 16,44 14,22 Z", YELLOW, 2.8)
+                       + path("M22,28 C30,46 44,58 62,64", "none", 1.8, YELLOW_DARK) + '</g>')
+    picture("75-bananas.png", 80, 80, '<g transform="translate(3,5) scale(0.76)">'
+            + "\n".join(bananas + [rect(10, 12, 12, 12, BROWN, 3, 2.5)]) + '</g>')
+    picture("75-cherries.png", 80, 80, "\n".join([
+        path("M26,52 Q34,24 50,8 Q52,30 58,50", "none", 2.8, GREEN_DARK),
+        path("M50,8 Q64,2 70,12 Q60,18 50,8 Z", GREEN, 2.2),
+        circle(24, 58, 16, RED, 3), circle(58, 56, 16, RED, 3),
+        circle(18, 52, 4, WHITE, 0, extra='opacity="0.5"'), circle(52, 50, 4, WHITE, 0, extra='opacity="0.5"'),
+    ]))
+ordered_taps.is_family = True
+
+
+def one_right_object():
+    # Hottest: an oven and a kettle that are both off, and the only flame in the room.
+    picture("25-oven.png", 160, 140, "\n".join([
+        rect(10, 10, 140, 124, "#e9ecef", 10, 3),
+        rect(10, 10, 140, 28, GREY, 10, 3),
+        *[circle(x, 24, 7, WHITE, 2.5) + line(x, 24, x, 18, 2.5) for x in (40, 70, 100)],
+        circle(128, 24, 4, "#5a6670", 2),
+        rect(26, 50, 108, 70, "#4a5560", 8, 3),
+        rect(36, 60, 88, 50, "#36404a", 5, 0),
+        line(30, 46, 130, 46, 4),
+        path("M44,66 L62,66", "none", 3, "#6d7b88"),
+    ]))
+    picture("25-kettle.png", 90, 100, "\n".join([
+        path("M18,40 Q20,24 45,24 Q70,24 72,40 L78,88 Q78,94 70,94 L20,94 Q12,94 12,88 Z", "#8ec6e8", 3),
+        path("M72,48 Q88,52 84,70 Q80,80 76,84", "none", 5),
+        path("M16,54 Q4,44 2,30 L10,28 Q14,42 20,46", "#8ec6e8", 2.5),
+        path("M30,24 Q30,12 45,12 Q60,12 60,24", "none", 3.5),
+        ellipse(45, 24, 10, 3, "#5fa7d3", 2.5),
+        path("M26,50 Q28,40 36,38", "none", 3.5, WHITE, 'opacity="0.6"'),
+    ]))
+    picture("30-candlelit.png", 80, 150, "\n".join([
+        ellipse(40, 136, 34, 9, "#d5d9dd", 3),
+        rect(24, 58, 32, 78, "#fff3e6", 4, 3),
+        path("M24,64 Q32,70 34,62 Q36,76 44,66 Q48,72 56,64", "none", 2.5),
+        line(40, 58, 40, 46, 2.5),
+        path("M40,6 C52,22 56,32 52,40 C49,47 31,47 28,40 C24,32 30,22 40,6 Z", ORANGE, 2.5),
+        path("M40,22 C46,30 47,35 45,39 C43,43 37,43 35,39 C33,35 35,30 40,22 Z", YELLOW, 0),
+    ]))
+    # Biggest screw: the left one is the biggest, the others sit on boastful tags.
+    def screw(w, h, head, tag=""):
+        cx = w / 2
+        top = 12 if not tag else 8
+        shaft_w = head * 0.42
+        shaft_bottom = h - (26 if tag else 4)
+        threads = "".join(line(cx - shaft_w / 2, y, cx + shaft_w / 2, y + shaft_w * 0.35, 2, INK)
+                          for y in range(int(top + head * 0.4 + 10), int(shaft_bottom - shaft_w), max(int(shaft_w * 0.55), 6)))
+        body = [path(f"M{cx - shaft_w / 2},{top + head * 0.3} L{cx + shaft_w / 2},{top + head * 0.3} "
+                     f"L{cx + shaft_w / 2},{shaft_bottom - shaft_w} L{cx},{shaft_bottom} L{cx - shaft_w / 2},{shaft_bottom - shaft_w} Z",
+                     "#c9d0d6", 2.5), threads,
+                path(f"M{cx - head / 2},{top + head * 0.3} Q{cx - head / 2},{top} {cx},{top} Q{cx + head / 2},{top} {cx + head / 2},{top + head * 0.3} Z",
+                     GREY, 2.5),
+                line(cx - head * 0.28, top + head * 0.12, cx + head * 0.28, top + head * 0.12, 2.5)]
+        if tag:
+            body.append(rect(cx - 44, h - 30, 88, 28, YELLOW, 6, 2.5))
+            body.append(text(cx, h - 16, tag, 16, INK))
+        return "\n".join(body)
+    picture("61-screw1.png", 120, 160, screw(120, 160, 84))
+    picture("61-screw2.png", 100, 110, screw(100, 110, 40, "LARGE"))
+    picture("61-screw3.png", 100, 100, screw(100, 100, 32, "XXL"))
+    # The lift cabin (dragged up in another stage) and its call buttons beside it.
+    picture("lift.png", 150, 180, "\n".join([
+        line(75, 0, 75, 16, 3),
+        rect(8, 14, 134, 162, "#c2cbd2", 8, 3),
+        rect(20, 40, 110, 132, "#9fb0bd", 2, 2.5),
+        line(75, 40, 75, 172, 2.5),
+        rect(50, 20, 50, 14, INK, 3, 0),
+        text(75, 27, "3", 11, "#ffb347"),
+        line(34, 60, 34, 150, 2, WHITE, 'opacity="0.5"'), line(88, 60, 88, 150, 2, WHITE, 'opacity="0.5"'),
+    ]))
+    picture("lift-btn.png", 36, 60, "\n".join([
+        rect(3, 3, 30, 54, "#c2cbd2", 6, 2.5),
+        circle(18, 19, 9, YELLOW, 2.5), path("M13,21 L18,15 L23,21 Z", INK, 0),
+        circle(18, 41, 9, YELLOW, 2.5), path("M13,39 L18,45 L23,39 Z", INK, 0),
+    ]))
+    picture("41-tick.png", 130, 110, path("M14,58 L48,92 L118,14", "none", 22, INK)
+            + path("M14,58 L48,92 L118,14", "none", 14, GREEN))
+    picture("41-cross.png", 110, 110, path("M18,18 L92,92 M92,18 L18,92", "none", 22, INK)
+            + path("M18,18 L92,92 M92,18 L18,92", "none", 14, RED))
+    # Four holes: a straw has one, a socket three, a t-shirt four.
+    stripes = "".join(path(f"M29,{y} L41,{y - 8}", "none", 5, RED) for y in range(60, 176, 14))
+    picture("62-straw.png", 70, 180, "\n".join([
+        path("M29,44 L29,176 L41,176 L41,44 Z", WHITE, 2.5), stripes,
+        path("M29,44 L29,176 L41,176 L41,44", "none", 2.5),
+        path("M29,44 Q29,30 40,22 L58,6 L66,14 L49,30 Q41,36 41,44", WHITE, 2.5),
+        ellipse(62, 10, 6, 3, INK, 1.5, extra='transform="rotate(45 62 10)"'),
+        ellipse(35, 176, 6, 2, INK, 1.5),
+    ]))
+    picture("62-socket.png", 120, 120, "\n".join([
+        rect(6, 6, 108, 108, WHITE, 14, 3),
+        rect(22, 22, 76, 76, "#f1efe9", 10, 2.5),
+        rect(54, 34, 12, 20, INK, 2, 0),
+        rect(34, 64, 20, 11, INK, 2, 0), rect(66, 64, 20, 11, INK, 2, 0),
+    ]))
+    picture("62-tshirt.png", 130, 120, "\n".join([
+        path("M44,8 Q65,22 86,8 L120,28 L106,56 L94,50 L94,114 L36,114 L36,50 L24,56 L10,28 Z", "#5fb7d6", 3),
+        path("M44,8 Q65,30 86,8", "#2f6f88", 2.5),
+        line(40, 106, 90, 106, 2, "#2f6f88"),
+        path("M52,60 Q65,52 78,60 Q78,74 65,80 Q52,74 52,60 Z", YELLOW, 2),
+    ]))
+    # Lighter: a baby, a feather, and a cigarette lighter.
+    picture("71-baby.png", 150, 150, "\n".join([
+        ellipse(75, 118, 46, 28, "#bfe0f5", 3),
+        circle(75, 64, 42, SKIN, 3),
+        path("M70,22 Q74,12 82,16 Q76,18 78,24", "none", 2.5),
+        circle(60, 64, 4, INK, 0), circle(90, 64, 4, INK, 0),
+        circle(52, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'), circle(98, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'),
+        path("M66,84 Q75,92 84,84", "none", 2.5),
+        circle(75, 102, 7, "#f0a0c0", 2.5),
+    ]))
+    picture("71-feather.png", 150, 150, "\n".join([
+        path("M30,132 C40,90 70,40 124,14 C128,50 110,100 52,124 Z", WHITE, 3),
+        path("M30,132 C60,100 90,60 124,14", "none", 2.5),
+        *[line(60 + i * 12, 100 - i * 16, 48 + i * 12, 92 - i * 16, 1.8, GREY_DARK) for i in range(4)],
+        *[line(66 + i * 12, 104 - i * 16, 78 + i * 12, 106 - i * 16, 1.8, GREY_DARK) for i in range(3)],
+        line(22, 140, 32, 130, 2.5),
+    ]))
+    picture("71-lighter.png", 150, 150, "\n".join([
+        rect(45, 50, 60, 92, BLUE, 10, 3),
+        rect(50, 26, 50, 26, "#c9d0d6", 4, 3),
+        circle(64, 38, 7, GREY, 2.5),
+        rect(80, 30, 14, 18, GREY_DARK, 2, 0),
+        rect(55, 66, 12, 64, WHITE, 6, 0, extra='opacity="0.3"'),
+    ]))
+    # Tallest: the outer trees stand on hills so their tops look higher; the middle tree itself is tallest.
+    def tree_on_hill(w, h, crown):
+        return "\n".join([
+            path(f"M0,{h} Q{w / 2},{h - 80} {w},{h} Z", "#8fcf6a", 3),
+            rect(w / 2 - 7, h - 90, 14, 40, BROWN, 3, 2.5),
+            circle(w / 2, h - 90 - crown * 0.6, crown, GREEN, 3),
+            circle(w / 2 - crown * 0.35, h - 90 - crown * 0.8, crown * 0.3, "#8fd86c", 0),
+        ])
+    picture("77-tree3a.png", 140, 180, tree_on_hill(140, 180, 34))
+    picture("77-tree2a.png", 140, 180, tree_on_hill(140, 180, 34))
+    picture("77-tree1a.png", 100, 150, "\n".join([
+        rect(43, 86, 14, 62, BROWN, 3, 2.5),
+        path("M50,4 L88,60 L70,60 L94,104 L6,104 L30,60 L12,60 Z", GREEN_DARK, 3),
+        path("M50,14 L70,46", "none", 3, "#8fd86c"),
+        ellipse(50, 148, 30, 3, "#8fcf6a", 2),
+    ]))
+one_right_object.is_family = True
+
+
+def owl(body, belly, eyes_open):
+    eyes = (circle(52, 42, 14, WHITE, 2.5) + circle(88, 42, 14, WHITE, 2.5)
+            + (circle(54, 44, 6, INK, 0) + circle(86, 44, 6, INK, 0) if eyes_open
+               else path("M42,44 Q52,50 62,44", "none", 3) + path("M78,44 Q88,50 98,44", "none", 3)))
+    return "\n".join([
+        path("M30,20 L42,30 L98,30 L110,20 L112,80 Q112,106 70,106 Q28,106 28,80 Z", body, 3),
+        ellipse(70, 78, 26, 24, belly, 2.5),
+        *[path(f"M{x},{y} q4,4 8,0", "none", 2, INK) for x, y in [(58, 70), (70, 70), (64, 80), (76, 80)]],
+        eyes,
+        path("M64,54 L76,54 L70,64 Z", ORANGE, 2.5),
+        path("M30,56 Q18,70 30,92", "none", 3), path("M110,56 Q122,70 110,92", "none", 3),
+        path("M56,104 l-4,5 M62,105 l0,5 M78,105 l0,5 M84,104 l4,5", "none", 2.5, ORANGE_DARK),
+    ])
+
+
+def choice_owls():
+    picture("owl-1.png", 140, 110, owl(BROWN, "#f0d2a8", True))
+    # The odd owl: another colour and fast asleep, plain at a glance.
+    picture("owl-2.png", 140, 110, owl("#7f93b8", "#dfe7f2", False))
+choice_owls.is_family = True
+
+
 def write_all(only=None):
     os.makedirs(ART, exist_ok=True)
     for name, (w, h, body) in drawn.items():
