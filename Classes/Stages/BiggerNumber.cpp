@@ -1,0 +1,32 @@
+// Stage 2: tap the bigger number. 38 is the larger value, but 26 is drawn bigger.
+// Solve: a tap within the "26" label's unscaled size. Wrong: any other tap, "38" included.
+// Images: none; two labels.
+#include "Stages/BiggerNumber.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(BiggerNumber);
+
+void BiggerNumber::initStage() {
+    const Size win = Director::get().winSize();
+    num1Lbl = addChild(Label::create("26", "Marker Felt", 90));
+    num1Lbl->setColor(colors::black);
+    num1Lbl->setPosition(0.35f * win.width, 0.4f * win.height);
+    num2Lbl = addChild(Label::create("38", "Marker Felt", 44));
+    num2Lbl->setColor(colors::black);
+    num2Lbl->setPosition(0.65f * win.width, 0.4f * win.height);
+}
+
+// The right number alone is tested: "38" and empty space are the same wrong move.
+bool BiggerNumber::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, num1Lbl))
+        pass();
+    else
+        deductLife();
+    return false;
+}

@@ -1,0 +1,39 @@
+// Stage 63: which one has four holes? The straw has two and the socket shows its holes, but a
+// t-shirt has four: the neck, two sleeves and the waist.
+// Solve: a tap on the t-shirt. Wrong: any other tap.
+// Images: "62-straw.png", "62-socket.png", "62-tshirt.png".
+#include "Stages/FourHoles.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(FourHoles);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void FourHoles::initStage() {
+    const Size win = Director::get().winSize();
+    s1 = addPicture(this, "62-straw.png", 0.5f * win.width, 0.4f * win.height);
+    s2 = addPicture(this, "62-socket.png", 0.8f * win.width, 0.4f * win.height);
+    s3 = addPicture(this, "62-tshirt.png", 0.2f * win.width, 0.4f * win.height);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool FourHoles::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, s3))
+        pass();
+    else
+        deductLife();
+    return false;
+}

@@ -1,0 +1,40 @@
+// Stage 11: bring the lift down. Tapping or pulling the lift itself does nothing: a lift comes
+// when its call button is pressed.
+// Solve: a tap on the button, 35 points left of the lift (15 points of allowance).
+// Wrong: any other tap, the lift included.
+// Images: "lift.png", "lift-btn.png".
+#include "Stages/LiftDown.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(LiftDown);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void LiftDown::initStage() {
+    const Size win = Director::get().winSize();
+    lift = addPicture(this, "lift.png", 0.5f * win.width, 0.4f * win.height);
+    liftBtn = addPicture(this, "lift-btn.png", lift->position().x - lift->contentSize().width / 2 - 35,
+                         0.3f * win.height);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool LiftDown::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, liftBtn, 15))
+        pass();
+    else
+        deductLife();
+    return false;
+}

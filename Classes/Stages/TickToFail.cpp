@@ -1,0 +1,38 @@
+// Stage 30: tap the sign that means fail. The tick looks like the answer to pick, but the sign
+// that means fail is the cross.
+// Solve: a tap on the cross. Wrong: any other tap, the tick included.
+// Images: "41-tick.png", "41-cross.png".
+#include "Stages/TickToFail.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(TickToFail);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void TickToFail::initStage() {
+    const Size win = Director::get().winSize();
+    tick = addPicture(this, "41-tick.png", 0.75f * win.width, 0.4f * win.height);
+    cross = addPicture(this, "41-cross.png", 0.25f * win.width, 0.4f * win.height);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool TickToFail::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, cross))
+        pass();
+    else
+        deductLife();
+    return false;
+}

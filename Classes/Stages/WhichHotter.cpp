@@ -1,0 +1,40 @@
+// Stage 3: which one is the hottest? The oven and the kettle only look hot; the candle is the
+// one thing actually burning.
+// Solve: a tap on the candle, within 60 points beside and 30 points above or below its unscaled
+// image. Wrong: any other tap.
+// Images: "25-oven.png", "25-kettle.png", "30-candlelit.png".
+#include "Stages/WhichHotter.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(WhichHotter);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void WhichHotter::initStage() {
+    const Size win = Director::get().winSize();
+    addPicture(this, "25-oven.png", 0.2f * win.width, 0.4f * win.height, 0.7f);
+    addPicture(this, "25-kettle.png", 0.5f * win.width, 0.4f * win.height, 0.9f);
+    candle = addPicture(this, "30-candlelit.png", 0.8f * win.width, 0.4f * win.height, 0.7f);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool WhichHotter::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, candle, 60, 30))
+        pass();
+    else
+        deductLife();
+    return false;
+}

@@ -1,0 +1,40 @@
+// Stage 77: which tree is the tallest? The outer trees stand higher on the screen, but measured
+// from its own roots the middle tree is the tallest.
+// Solve: a tap within 30 points of the middle tree, even where that overlaps an outer tree (the
+// outer trees are never tested). Wrong: any other tap.
+// Images: "77-tree3a.png", "77-tree2a.png", "77-tree1a.png".
+#include "Stages/WhichTreeIsTaller.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(WhichTreeIsTaller);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void WhichTreeIsTaller::initStage() {
+    const Size win = Director::get().winSize();
+    addPicture(this, "77-tree3a.png", 0.2f * win.width, 0.25f * win.height);
+    addPicture(this, "77-tree2a.png", 0.8f * win.width, 0.25f * win.height);
+    answer = addPicture(this, "77-tree1a.png", 0.5f * win.width, 0.28f * win.height);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool WhichTreeIsTaller::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, answer, 30))
+        pass();
+    else
+        deductLife();
+    return false;
+}

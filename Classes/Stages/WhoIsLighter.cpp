@@ -1,0 +1,38 @@
+// Stage 65: which one is lighter? The lighter is the pun; the feather is the lightest thing here.
+// Solve: a tap on the feather (its unscaled image). Wrong: any other tap, the lighter included.
+// Images: "71-baby.png", "71-feather.png", "71-lighter.png".
+#include "Stages/WhoIsLighter.h"
+
+#include "Stages/StageRegistry.h"
+#include "Util.h"
+
+#include "engine/Director.h"
+
+using namespace engine;
+
+REGISTER_STAGE(WhoIsLighter);
+
+namespace {
+Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
+    Sprite* sprite = stage->addChild(Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+} // namespace
+
+void WhoIsLighter::initStage() {
+    const Size win = Director::get().winSize();
+    s1 = addPicture(this, "71-baby.png", 0.2f * win.width, 0.4f * win.height, 0.7f);
+    s2 = addPicture(this, "71-feather.png", 0.5f * win.width, 0.4f * win.height, 0.7f);
+    s3 = addPicture(this, "71-lighter.png", 0.8f * win.width, 0.4f * win.height, 0.7f);
+}
+
+// The right object alone is tested: a decoy and empty space are the same wrong move.
+bool WhoIsLighter::touchBegan(Touch* touch, const TouchEvent&) {
+    if (Util::isSpriteTouchedWithTouch(touch, s2))
+        pass();
+    else
+        deductLife();
+    return false;
+}
