@@ -1,0 +1,119 @@
+// Reads the command line and starts the game for a player, or under a script.
+#include "automation/CommandLine.h"
+
+#include "automation/Game.h"
+#include "automation/Script.h"
+#include "automation/ScriptRunner.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace automation {
+
+std::variant<CommandLineOptions, std::string> parseCommandLine(const std::vector<std::string>& args) {
+    CommandLineOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+            (void)what;
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script" || a == "--data-dir" || a == "--resources" || a == "--seed") {
+            auto v = value(a.c_str());
+            if (!v) return a + " needs a value";
+            if (a == "--script") o.script = *v;
+            else if (a == "--data-dir") o.dataDir = *v;
+            else if (a == "--resources") o.resourceDir = *v;
+            else {
+                uint32_t seed = 0;
+                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (ec != std::errc() || end != v->data() + v->size())
+                    return "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
+                o.seed = seed;
+            }
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    if (o.headless && o.script.empty() && !o.help) return "--headless needs --script FILE";
+    return o;
+}
+
+std::string commandLineHelp() {
+    std::string text = R"(Usage:
+  wobblecork                              play the game in a window
+  wobblecork --script FILE [options]      play a script in a window, in real time
+  wobblecork --headless --script FILE [options]
+                                          run a script with no window, as fast as possible
+
+Options:
+  --headless         no window, no sound; a virtual clock of exactly 1/60 s per frame
+  --script FILE      the script to play (commands below)
+  --data-dir DIR     the folder of the saved progress (defaults.plist); a script without it runs
+                     in a fresh temporary folder, a player's game in the per-user folder
+  --seed N           seed the random source (default: from the clock)
+  --resources DIR    the game's resources (default: the build's resource folder)
+  --help             this text
+
+Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error or bad options.
+
+)";
+    return text + Script::reference();
+}
+
+int runFromCommandLine(int argc, char** argv, const std::string& defaultResourceDir) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = parseCommandLine(args);
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        std::cerr << "wobblecork: " << *message << "\n(wobblecork --help lists the options)\n";
+        return ScriptRunner::kScriptError;
+    }
+    const CommandLineOptions& o = std::get<CommandLineOptions>(parsed);
+    if (o.help) {
+        std::cout << commandLineHelp();
+        return 0;
+    }
+
+    Game::Options game;
+    game.resourceDir = o.resourceDir.empty() ? defaultResourceDir : o.resourceDir;
+    game.dataDir = o.dataDir;
+    game.seed = o.seed;
+    game.windowed = !o.headless;
+
+    try {
+        if (o.script.empty()) {
+            game.playerStore = true;
+            Game session(game);
+            session.play();
+            return 0;
+        }
+
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "wobblecork: cannot read the script " << o.script << "\n";
+            return ScriptRunner::kScriptError;
+        }
+        std::ostringstream source;
+        source << in.rdbuf();
+        auto script = Script::parse(source.str());
+        if (auto* error = std::get_if<ScriptError>(&script)) {
+            std::cerr << o.script << ":" << error->line << ": script error: " << error->message << "\n";
+            return ScriptRunner::kScriptError;
+        }
+        Game session(game);
+        ScriptRunner runner(session, o.script, std::cout, std::cerr);
+        return runner.run(std::get<Script>(script));
+    } catch (const std::exception& e) {
+        std::cerr << "wobblecork: " << e.what() << "\n";
+        return ScriptRunner::kScriptError;
+    }
+}
+
+} // namespace automation

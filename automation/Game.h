@@ -1,0 +1,182 @@
+// The game under test: boots the real game (the player's start-up, ZuboAppDelegate as delegate,
+// the SDL backend) headless in a fresh data folder, steps frames of exactly 1/60 s, plays touches,
+// readings, alert presses and lifecycle events, and reads the state back as JSON. The script
+// runner and the C++ tests both drive the game through this class.
+//
+//   #include "automation/Game.h"
+//
+//   TEST(MainMenu, PlayEntersTheFirstStage) {
+//       automation::Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR});
+//       game.wait(0.5);
+//       EXPECT_EQ(game.state()["scene"], "MainMenu");
+//       ASSERT_TRUE(game.tapOn(automation::NodeSelector::image("main-play-btn.png")));
+//       game.wait(1);                                       // the 0.4 s slide, and a little more
+//       EXPECT_EQ(game.state()["stage"], "RedCircle3Times");
+//       EXPECT_EQ(game.state()["data/stageNum"], 1);
+//   }
+//
+//   // Start at a stage: the store holds the first-launch record with these fields changed.
+//   automation::Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 6, .stageNum = 6});
+//   game.enterStageScene();                                 // as Play does, then the slide ends
+//   game.tap({240, 160});
+//   game.drag({100, 100}, {300, 100}, 0.5);
+//   game.setAcceleration({-1, 0, 0});                        // every frame from now on
+//   game.pressAlert(1);                                     // false when no alert is open
+//   Json s = game.state();  s["nodes/#"], s["data/iq"], s["alerts/0/title"] ...
+//
+// Only one Game exists at a time; its destructor ends the engine and resets the application, the
+// audio counts and Data, so a test may boot, play and tear down the game many times in a process.
+// Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
+// to pixels except for shot().
+#pragma once
+
+#include "automation/Json.h"
+#include "automation/Script.h"
+
+#include "engine/Acceleration.h"
+#include "engine/Geometry.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/ApplicationDelegate.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Director;
+class Layer;
+class Node;
+} // namespace engine
+class Data;
+class StageScene;
+class StageHeader;
+class ZuboAppDelegate;
+
+namespace automation {
+
+class GameBackend;
+
+class Game {
+public:
+    struct Options {
+        // The game's resources; tests and tools pass WOBBLECORK_RESOURCE_DIR.
+        std::string resourceDir;
+        // The store's folder; empty: a fresh temporary folder, removed when the game ends (or, with
+        // playerStore, the player's own per-user folder).
+        std::string dataDir;
+        bool playerStore = false;
+        // Stored progress written before launch. Given any of these (or `store`), the store holds the
+        // first-launch record with them changed, so the game loads them as a returning player's.
+        std::optional<int> stageIdx;
+        std::optional<int> stageNum;
+        std::optional<int> checkptNum;
+        std::optional<float> iq;
+        std::optional<float> life;
+        // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
+        std::map<std::string, Json> store;
+        // The store file's exact text (a damaged store, say); replaces everything above.
+        std::optional<std::string> storeText;
+        // The random source's seed (every run of a test sees the same "random" layouts); none: the clock.
+        std::optional<uint32_t> seed = 1u;
+        // A window that shows every frame, paced in real time (a script played without --headless).
+        bool windowed = false;
+    };
+
+    struct TouchChange {
+        int finger;
+        engine::TouchPhase phase; // Began, Moved, Ended or Cancelled
+        engine::Point point;      // scene points, origin lower left
+    };
+
+    explicit Game(Options options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- time ------------------------------------------------------------------------------------
+    void frames(int n);
+    // Whole frames of 1/60 s: wait(1) is 60 frames.
+    void wait(double seconds);
+    // Frames run since launch, and their game time (frames / 60).
+    long long frameCount() const { return frames_; }
+    double time() const { return static_cast<double>(frames_) / 60.0; }
+
+    // --- touches (scene points) ------------------------------------------------------------------
+    // One touch event; several fingers may change in it. Answers false (and sends nothing) when a
+    // finger goes down twice or moves, lifts or cancels while not down; error() then says why.
+    bool touch(const std::vector<TouchChange>& changes);
+    bool down(int finger, engine::Point p) { return touch({{finger, engine::TouchPhase::Began, p}}); }
+    bool move(int finger, engine::Point p) { return touch({{finger, engine::TouchPhase::Moved, p}}); }
+    bool up(int finger);
+    bool cancel(int finger);
+    bool isDown(int finger) const { return fingers_.count(finger) > 0; }
+    // A finger down, one frame, up.
+    void tap(engine::Point p);
+    // Down at `from`, a move every frame along the line for `seconds`, then up at `to`.
+    void drag(engine::Point from, engine::Point to, double seconds);
+    // Nodes by what they show (see find); false when nothing matches.
+    bool tapOn(const NodeSelector& selector, int nth = 0);
+    bool downOn(int finger, const NodeSelector& selector, int nth = 0);
+
+    // --- other input -----------------------------------------------------------------------------
+    // The reading delivered before every frame: for `frames` frames, or (-1) until changed.
+    void setAcceleration(const engine::Acceleration& reading, int frames = -1);
+    void clearAcceleration() { accelFrames_ = 0; }
+    // Presses button `index` of the topmost alert; false when none is open or it has no such button.
+    bool pressAlert(int index);
+    bool hasAlert() const;
+    void event(platform::LifecycleEvent event);
+
+    // --- what is shown ---------------------------------------------------------------------------
+    // The state of DESIGN.md's runner section, read from the game objects.
+    Json state() const;
+    // The Nth (from 0) visible node showing that image or text, depth first in drawing order, in the
+    // running scene (the incoming one during a transition); nullptr when there is none.
+    engine::Node* find(const NodeSelector& selector, int nth = 0) const;
+    // A node's position in scene points, through its ancestors.
+    static engine::Point scenePosition(const engine::Node* node);
+    // Draws the current frame and saves it as a PNG; false (error() says why) when it cannot.
+    bool shot(const std::string& file);
+
+    // --- the game objects, for C++ checks --------------------------------------------------------
+    engine::Director& director() const;
+    Data& data() const;
+    ZuboAppDelegate& delegate() const { return *delegate_; }
+    // The single layer of the shown scene (MainMenu, StageScene, ...), or nullptr.
+    engine::Layer* layer() const;
+    // The stage driver while the stage scene is shown, its bar, and the stage or checkpoint shown.
+    StageScene* stageScene() const;
+    StageHeader* stageHeader() const;
+    engine::Layer* currentStage() const;
+    const std::string& dataDir() const { return dataDir_; }
+    // Why the last call that answered false failed.
+    const std::string& error() const { return error_; }
+
+    // --- navigation shortcuts --------------------------------------------------------------------
+    // The delegate's gotoStageScene, then frames until its transition has ended.
+    void enterStageScene();
+    // A player's session: real-time frames until the window is closed or the game terminates.
+    void play();
+    // Frames until no transition runs (at most `limitSeconds`); false if one still runs.
+    bool finishTransition(double limitSeconds = 2);
+
+private:
+    void frame();
+    void writeStore(const Options& options) const;
+
+    Options options_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<GameBackend> backend_;
+    std::unique_ptr<ZuboAppDelegate> delegate_;
+    std::map<int, engine::Point> fingers_; // fingers down, at their last scene point
+    engine::Acceleration reading_;
+    int accelFrames_ = 0; // -1: every frame
+    long long frames_ = 0;
+    std::string error_;
+};
+
+} // namespace automation
