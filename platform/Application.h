@@ -80,10 +80,9 @@ private:
     int vibrations_ = 0;
     std::unique_ptr<AlertCenter> alerts_;
     engine::Ptr<engine::Node> overlay_;
-    // A shown alert asked for the game's fingers to be cancelled; done outside any delivery.
-    bool cancelPending_ = false;
     bool alertWasShowing_ = false;
-    // Platform finger ids the game must not see again until they lift.
+    // Platform finger ids now down, and those the game must not see again until they lift.
+    std::set<int> downFingers_;
     std::set<int> ignoredFingers_;
 };
 

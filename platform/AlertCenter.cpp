@@ -1,0 +1,183 @@
+// Draws and runs the alerts. The nodes are rebuilt whenever the shown alert changes; they live
+// outside every scene (the director draws them as its overlay), so scene changes never touch them.
+//
+// A press, in this order: the alert leaves the queue, the next one (if any) becomes the shown
+// one, and then the delegate of the closed alert is told, if it still exists. So a delegate that
+// shows a new alert sees it queued behind the ones already waiting.
+#include "platform/AlertCenter.h"
+
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/TextLayout.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFont = "Arial";
+constexpr float kPanelWidth = 270;
+constexpr float kPadding = 18;
+constexpr float kButtonHeight = 44;
+constexpr float kTitleSize = 17;
+constexpr float kMessageSize = 13;
+constexpr float kButtonSize = 17;
+
+constexpr engine::Color4B kDim{0, 0, 0, 110};
+constexpr engine::Color4B kPanel{246, 246, 246, 250};
+constexpr engine::Color4B kSeparator{196, 196, 200, 255};
+constexpr engine::Color3B kTitleColor{0, 0, 0};
+constexpr engine::Color3B kMessageColor{40, 40, 40};
+constexpr engine::Color3B kButtonColor{0, 112, 235};
+
+float textHeight(const std::string& text, float size, float width) {
+    if (text.empty()) return 0;
+    engine::FontMetrics& metrics = engine::Director::get().fontMetrics();
+    engine::TextLayoutResult layout =
+        engine::layoutText(metrics, kFont, size, text, engine::Size(width, 10000), engine::TextAlignment::Center);
+    return static_cast<float>(std::max<size_t>(layout.lines.size(), 1)) * metrics.lineHeight(kFont, size);
+}
+
+} // namespace
+
+AlertCenter::AlertCenter() = default;
+AlertCenter::~AlertCenter() = default;
+
+void AlertCenter::show(const AlertView& alert) {
+    queue_.push_back(alert);
+    if (queue_.size() == 1) stale_ = true;
+}
+
+bool AlertCenter::press(int buttonIndex) {
+    if (queue_.empty() || buttonIndex < 0 || buttonIndex >= queue_.front().numberOfButtons()) return false;
+    AlertView closed = queue_.front();
+    queue_.pop_front();
+    fingers_.clear();
+    stale_ = true;
+    if (AlertViewDelegate* delegate = closed.delegate()) delegate->alertView(closed, buttonIndex);
+    return true;
+}
+
+bool AlertCenter::pressLast() { return !queue_.empty() && press(queue_.front().numberOfButtons() - 1); }
+
+bool AlertCenter::pressFirst() { return press(0); }
+
+void AlertCenter::clear() {
+    queue_.clear();
+    fingers_.clear();
+    buttonRects_.clear();
+    if (root_) root_->removeAllChildren();
+    stale_ = false;
+}
+
+int AlertCenter::buttonAt(engine::Point p) const {
+    for (size_t i = 0; i < buttonRects_.size(); ++i)
+        if (buttonRects_[i].containsPoint(p)) return static_cast<int>(i);
+    return -1;
+}
+
+void AlertCenter::handleTouches(const std::vector<engine::TouchDispatcher::Change>& changes) {
+    layout();
+    for (const engine::TouchDispatcher::Change& change : changes) {
+        const engine::Point p = engine::Director::get().convertToGL(change.viewLocation);
+        auto held = std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == change.finger; });
+        switch (change.phase) {
+        case engine::TouchPhase::Began:
+            if (held == fingers_.end()) fingers_.emplace_back(change.finger, buttonAt(p));
+            break;
+        case engine::TouchPhase::Ended:
+            if (held != fingers_.end()) {
+                const int button = held->second;
+                fingers_.erase(held);
+                // Like a system button: it counts when the finger lifts on the button it went down on.
+                if (button >= 0 && buttonAt(p) == button) {
+                    press(button);
+                    return; // the rest of this event belonged to the alert that closed
+                }
+            }
+            break;
+        case engine::TouchPhase::Cancelled:
+            if (held != fingers_.end()) fingers_.erase(held);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void AlertCenter::layout() {
+    if (!stale_) return;
+    stale_ = false;
+    if (!root_) root_ = engine::Node::create();
+    root_->removeAllChildren();
+    buttonRects_.clear();
+    if (queue_.empty()) return;
+    rebuild();
+}
+
+void AlertCenter::rebuild() {
+    const AlertView& alert = queue_.front();
+    const engine::Size win = engine::Director::get().winSize();
+    const float textWidth = kPanelWidth - 2 * kPadding;
+
+    const float titleH = textHeight(alert.title(), kTitleSize, textWidth);
+    const float messageH = textHeight(alert.message(), kMessageSize, textWidth);
+    const int buttons = alert.numberOfButtons();
+    const bool sideBySide = buttons <= 2;
+    const int rows = buttons == 0 ? 0 : (sideBySide ? 1 : buttons);
+    const float textBlock = kPadding + titleH + (messageH > 0 ? 6 + messageH : 0) + kPadding;
+    const float panelH = textBlock + rows * kButtonHeight;
+    const float x0 = (win.width - kPanelWidth) / 2;
+    const float y0 = (win.height - panelH) / 2;
+
+    root_->addChild(engine::ColorLayer::create(kDim, win.width, win.height));
+    auto panel = engine::ColorLayer::create(kPanel, kPanelWidth, panelH);
+    panel->setPosition(x0, y0);
+    root_->addChild(panel);
+
+    float top = y0 + panelH - kPadding;
+    if (titleH > 0) {
+        auto title = engine::Label::create(alert.title(), engine::Size(textWidth, titleH), engine::TextAlignment::Center,
+                                           kFont, kTitleSize);
+        title->setColor(kTitleColor);
+        title->setPosition(win.width / 2, top - titleH / 2);
+        root_->addChild(title);
+        top -= titleH + 6;
+    }
+    if (messageH > 0) {
+        auto message = engine::Label::create(alert.message(), engine::Size(textWidth, messageH),
+                                             engine::TextAlignment::Center, kFont, kMessageSize);
+        message->setColor(kMessageColor);
+        message->setPosition(win.width / 2, top - messageH / 2);
+        root_->addChild(message);
+    }
+
+    // Button 0 is on the left, or on top when they are stacked, as on the phone.
+    for (int i = 0; i < buttons; ++i) {
+        engine::Rect r;
+        if (sideBySide) {
+            const float w = kPanelWidth / static_cast<float>(buttons);
+            r = engine::Rect(x0 + w * static_cast<float>(i), y0, w, kButtonHeight);
+        } else {
+            r = engine::Rect(x0, y0 + kButtonHeight * static_cast<float>(buttons - 1 - i), kPanelWidth, kButtonHeight);
+        }
+        buttonRects_.push_back(r);
+
+        auto line = engine::ColorLayer::create(kSeparator, r.size.width, 1);
+        line->setPosition(r.minX(), r.maxY() - 1);
+        root_->addChild(line);
+        if (sideBySide && i > 0) {
+            auto divider = engine::ColorLayer::create(kSeparator, 1, kButtonHeight);
+            divider->setPosition(r.minX(), r.minY());
+            root_->addChild(divider);
+        }
+        auto label = engine::Label::create(alert.buttonTitles()[static_cast<size_t>(i)], kFont, kButtonSize);
+        label->setColor(kButtonColor);
+        label->setPosition(r.midX(), r.midY());
+        root_->addChild(label);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,283 @@
+// The store's file handling. The order of a save is what makes it crash-safe:
+//   1. the whole new store is written to "defaults.plist.saving" and fsync'ed,
+//   2. it is renamed over "defaults.plist" (atomic on one file system),
+//   3. the folder is fsync'ed so the rename itself survives a power cut.
+// A crash before 2 leaves the old store and a stray ".saving" file, which the next open removes.
+#include "platform/UserDefaults.h"
+
+#include "platform/Application.h"
+#include "platform/Console.h"
+#include "platform/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSavingSuffix = ".saving";
+
+plist_t toPlist(const PlistValue& value) {
+    const auto& v = value.storage();
+    if (const auto* s = std::get_if<std::string>(&v)) return plist_new_string(s->c_str());
+    if (const auto* i = std::get_if<int64_t>(&v)) return plist_new_uint(static_cast<uint64_t>(*i));
+    if (const auto* d = std::get_if<double>(&v)) return plist_new_real(*d);
+    if (const auto* b = std::get_if<bool>(&v)) return plist_new_bool(*b ? 1 : 0);
+    if (const auto* a = std::get_if<PlistArray>(&v)) {
+        plist_t array = plist_new_array();
+        for (const PlistValue& item : *a) {
+            if (plist_t p = toPlist(item)) plist_array_append_item(array, p);
+        }
+        return array;
+    }
+    if (const auto* d = std::get_if<PlistDict>(&v)) {
+        plist_t dict = plist_new_dict();
+        for (const auto& [key, item] : *d) {
+            if (plist_t p = toPlist(item)) plist_dict_set_item(dict, key.c_str(), p);
+        }
+        return dict;
+    }
+    return nullptr;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults store;
+    return store;
+}
+
+std::string UserDefaults::filePath() const {
+    return directory_.empty() ? std::string() : (fs::path(directory_) / kFileName).string();
+}
+
+void UserDefaults::open(const std::string& directory) {
+    directory_ = directory;
+    values_.clear();
+    dirty_ = false;
+    saveBlocked_ = false;
+    opened_ = true;
+    load();
+}
+
+void UserDefaults::reset() {
+    directory_.clear();
+    values_.clear();
+    opened_ = false;
+    dirty_ = false;
+    saveBlocked_ = false;
+    rename_ = nullptr;
+}
+
+void UserDefaults::ensureOpen() {
+    if (opened_) return;
+    std::string directory = directory_.empty() ? Application::get().dataDirectory() : directory_;
+    if (directory.empty()) Console::warn("there is no data folder; progress will not be kept");
+    open(directory);
+}
+
+void UserDefaults::load() {
+    if (directory_.empty()) return;
+    const std::string path = filePath();
+    std::error_code ec;
+
+    // A save that never reached its rename; the store file itself is still whole.
+    const std::string saving = path + kSavingSuffix;
+    if (fs::exists(saving, ec)) {
+        Console::warn(saving + ": an unfinished save was left behind; removed it (the store is unchanged)");
+        fs::remove(saving, ec);
+    }
+
+    if (!fs::exists(path, ec)) return; // a first launch
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        moveAside(std::string("cannot be read (") + std::strerror(errno) + ")");
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        moveAside("reading it failed");
+        return;
+    }
+    std::string error;
+    std::optional<PlistValue> root = PropertyList::parse(bytes.str(), &error);
+    if (!root) {
+        moveAside(error);
+        return;
+    }
+    if (!root->isDict()) {
+        moveAside("its root is not a dictionary");
+        return;
+    }
+    for (const auto& [key, value] : root->asDict()) values_[key] = value;
+}
+
+void UserDefaults::moveAside(const std::string& problem) {
+    const std::string path = filePath();
+    std::string target = path + ".damaged-" + timestamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        saveBlocked_ = true;
+        Console::warn(path + ": the saved progress " + problem + ", and it could not be moved aside (" +
+                      std::strerror(errno) + "); starting as on a first launch without saving, so the file is kept");
+        return;
+    }
+    Console::warn(path + ": the saved progress " + problem + "; kept it as " + target +
+                  " and starting as on a first launch");
+}
+
+int64_t UserDefaults::integerForKey(const std::string& key) {
+    ensureOpen();
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second.asInteger();
+}
+
+void UserDefaults::setInteger(int64_t value, const std::string& key) {
+    ensureOpen();
+    values_[key] = PlistValue(value);
+    dirty_ = true;
+}
+
+float UserDefaults::floatForKey(const std::string& key) {
+    ensureOpen();
+    auto it = values_.find(key);
+    return it == values_.end() ? 0.0f : static_cast<float>(it->second.asReal());
+}
+
+void UserDefaults::setFloat(float value, const std::string& key) {
+    ensureOpen();
+    values_[key] = PlistValue(static_cast<double>(value));
+    dirty_ = true;
+}
+
+bool UserDefaults::boolForKey(const std::string& key) {
+    ensureOpen();
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.asBool();
+}
+
+void UserDefaults::setBool(bool value, const std::string& key) {
+    ensureOpen();
+    values_[key] = PlistValue(value);
+    dirty_ = true;
+}
+
+bool UserDefaults::hasValue(const std::string& key) {
+    ensureOpen();
+    return values_.count(key) != 0;
+}
+
+void UserDefaults::removeValue(const std::string& key) {
+    ensureOpen();
+    if (values_.erase(key)) dirty_ = true;
+}
+
+bool UserDefaults::synchronize() {
+    ensureOpen();
+    if (!dirty_) return true;
+    if (directory_.empty()) return false;
+    if (saveBlocked_) {
+        Console::warn(filePath() + ": not saving, so as not to overwrite the store that could not be read");
+        return false;
+    }
+    if (!writeFile()) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool UserDefaults::writeFile() {
+    const std::string path = filePath();
+    const std::string saving = path + kSavingSuffix;
+    std::error_code ec;
+    fs::create_directories(directory_, ec);
+
+    plist_t dict = plist_new_dict();
+    for (const auto& [key, value] : values_) {
+        if (plist_t p = toPlist(value)) plist_dict_set_item(dict, key.c_str(), p);
+    }
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(dict, &xml, &length);
+    plist_free(dict);
+    if (!xml) {
+        Console::warn(path + ": the store could not be turned into a property list; not saved");
+        return false;
+    }
+    std::string bytes(xml, length);
+    plist_to_xml_free(xml);
+
+    auto fail = [&](const char* step) {
+        Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) + "); the store was not saved");
+        return false;
+    };
+    const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("creating the file");
+    if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(saving.c_str());
+        errno = saved;
+        return fail("writing");
+    }
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(saving.c_str());
+        errno = saved;
+        return fail("closing");
+    }
+    const int renamed = rename_ ? rename_(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
+    if (renamed != 0) {
+        const int saved = errno;
+        ::unlink(saving.c_str());
+        errno = saved;
+        Console::warn(path + ": replacing the store failed (" + std::strerror(errno) +
+                      "); the previous save is kept");
+        return false;
+    }
+    // Makes the rename durable; a failure here loses nothing already written.
+    const int dirFd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace platform
