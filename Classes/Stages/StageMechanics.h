@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "platform/Random.h"
 
 #include <cstdint>
 #include <optional>
@@ -114,5 +115,10 @@ bool isMagnitudeBelow(double reading, float bound);
 bool isMagnitudeAbove(double reading, float bound);
 // The magnitude rounded to single precision and compared in single precision.
 bool isMagnitudeBelowSingle(double reading, float bound);
+
+// --- random choices ------------------------------------------------------------------------------
+
+// r mod n of one uniform 32-bit draw: the stages' layouts repeat exactly under a seeded source.
+inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
 
 } // namespace mechanics
