@@ -184,11 +184,9 @@ def shell():
         cork(62, 215, 1.0, "happy", -12),
         path("M108,150 q6,-14 14,-6 q6,8 -6,14 q-5,3 -4,10", "none", 3.5),
         circle(112, 178, 2.5, INK, 0),
-        rect(292, 48, 156, 94, CHALK, 12, 4),
-        rect(298, 54, 144, 82, "none", 8, 1.5, "#6e8a77"),
-        text(370, 38, "Your IQ", 15, INK),
-        line(305, 128, 322, 128, 2, "#e7efe9", 'opacity="0.6"'),
-        rect(428, 131, 14, 5, "#e7efe9", 1, 0, extra='opacity="0.8"'),
+        rect(292, 44, 156, 92, CHALK, 12, 4),
+        rect(298, 50, 144, 80, "none", 8, 1.5, "#6e8a77"),
+        text(370, 32, "Your IQ", 15, INK),
     ]))
     picture("main-play-btn.png", 130, 50, button(130, 50, GREEN, GREEN_DARK, "Play", 28))
     picture("main-facebook-btn.png", 100, 22, button(100, 22, BLUE, BLUE_DARK, "Share IQ", 13, sw=2))
@@ -220,11 +218,10 @@ def shell():
         rect(210, 18, 60, 60, YELLOW, 14, 3),
         rect(226, 30, 9, 36, INK, 2, 0), rect(245, 30, 9, 36, INK, 2, 0),
         text(140, 48, "Paused", 34, INK, "middle"),
-        text(340, 48, "take a breath", 16, BROWN, weight="normal"),
         rect(14, 122, 242, 186, WHITE, 16, 3),
         line(30, 188.8, 240, 188.8, 1.5, PAPER_DARK), line(30, 252.8, 240, 252.8, 1.5, PAPER_DARK),
-        cork(440, 262, 0.5, "sleep", 8),
-        text(458, 214, "z", 14, BLUE), text(468, 200, "z", 11, BLUE),
+        cork(350, 52, 0.5, "sleep", 8),
+        text(376, 30, "z", 16, BLUE), text(390, 18, "z", 12, BLUE),
     ]))
     picture("pause-resume-btn.png", 150, 60, button(
         150, 60, GREEN, GREEN_DARK, "", icon=path("M22,16 L44,28 L22,40 Z", WHITE, 2.5)
@@ -257,14 +254,15 @@ def shell():
         *ticks,
         line(450, 158, 450, 112, 3),
         path("M450,112 L476,119 L450,127 Z", RED, 2.5),
-        rect(120, 218, 240, 96, WHITE, 16, 3, extra='opacity="0.9"'),
+        rect(128, 218, 220, 90, WHITE, 16, 3, extra='opacity="0.9"'),
         text(240, 104, "How far you have come", 16, BROWN, weight="normal"),
     ]))
     picture("checkpoint-finger.png", 24, 24, "\n".join([
-        # A gloved hand pointing down at the scale.
-        path("M6,2 L18,2 Q21,2 21,6 L21,11 Q21,14 18,14 L15,14 L15,21 Q12,24 9,21 L9,14 L6,14 Q3,14 3,11 L3,6 Q3,2 6,2 Z",
-             WHITE, 2),
-        line(8, 6, 8, 10, 1.5), line(12, 6, 12, 10, 1.5), line(16, 6, 16, 10, 1.5),
+        # A gloved hand in a blue cuff, its index finger pointing down at the scale.
+        rect(5, 1, 14, 4, BLUE, 1.5, 1.8),
+        path("M5,5 L19,5 Q21,5 21,8 L21,11 Q21,14 17,14 L14,14 L14,21 Q12,23.5 10,21 L10,14 L7,14 Q3,14 3,11 L3,8 Q3,5 5,5 Z",
+             WHITE, 1.8),
+        path("M3,9 Q0,9 1,6", "none", 1.5),
     ]))
     picture("checkpoint-next-btn.png", 110, 28, button(
         110, 28, GREEN, GREEN_DARK, "", sw=2, icon=path("M80,8 L94,13 L80,18 Z", WHITE, 2)

@@ -1,0 +1,229 @@
+// Checks the built resource folder against what the game asks for: every picture and sound named
+// in Classes/ is built (and every picture is in the art manifest), every picture is drawn at
+// exactly 2x its manifest size, pictures that stand in for each other share one size, the sizes
+// the layouts depend on stay within their limits, the sounds decode, and the fonts are installed.
+// Names come from the game's own string literals, so the checks grow as stages land.
+#include "backend/sdl/FontResolver.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+    int w = 0;
+    int h = 0;
+};
+
+const fs::path builtDir = WOBBLECORK_RESOURCE_DIR;
+
+std::map<std::string, Size> readManifest()
+{
+    std::ifstream in(WOBBLECORK_ART_MANIFEST);
+    EXPECT_TRUE(in) << "cannot read the art manifest " << WOBBLECORK_ART_MANIFEST;
+    std::map<std::string, Size> sizes;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        Size size;
+        if (fields >> name >> size.w >> size.h) {
+            sizes[name] = size;
+        }
+    }
+    return sizes;
+}
+
+const std::map<std::string, Size>& manifest()
+{
+    static const std::map<std::string, Size> sizes = readManifest();
+    return sizes;
+}
+
+// Every resource name the game's sources spell out, with one file that names it.
+std::map<std::string, std::string> namesInCode()
+{
+    const std::regex literal(R"re("([A-Za-z0-9_.\-]+\.(png|jpg|caf|mp3))")re");
+    std::map<std::string, std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(WOBBLECORK_SOURCE_DIR) / "Classes")) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            names.emplace((*it)[1].str(), entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+bool isPicture(const std::string& name)
+{
+    return name.ends_with(".png") || name.ends_with(".jpg");
+}
+
+Size manifestSize(const std::string& name)
+{
+    const auto it = manifest().find(name);
+    return it == manifest().end() ? Size{} : it->second;
+}
+
+TEST(Resources, EveryNameTheGameLoadsIsBuilt)
+{
+    const auto names = namesInCode();
+    ASSERT_FALSE(names.empty()) << "found no resource names under " << WOBBLECORK_SOURCE_DIR << "/Classes";
+    for (const auto& [name, file] : names) {
+        EXPECT_TRUE(fs::exists(builtDir / name)) << name << " (named in " << file << ") is not in " << builtDir;
+        if (isPicture(name)) {
+            EXPECT_TRUE(manifest().contains(name))
+                << name << " (named in " << file << ") has no line in " << WOBBLECORK_ART_MANIFEST;
+        }
+    }
+}
+
+TEST(Resources, EveryPictureIsTwiceItsManifestSize)
+{
+    ASSERT_FALSE(manifest().empty());
+    for (const auto& [name, size] : manifest()) {
+        SDL_Surface* picture = IMG_Load((builtDir / name).c_str());
+        if (picture == nullptr) {
+            ADD_FAILURE() << "cannot load " << name << ": " << IMG_GetError();
+            continue;
+        }
+        EXPECT_EQ(picture->w, 2 * size.w) << name;
+        EXPECT_EQ(picture->h, 2 * size.h) << name;
+        SDL_FreeSurface(picture);
+    }
+}
+
+// A sprite whose texture is swapped keeps its size, and these swap places or are drawn one
+// exactly over another, so each group has one size.
+TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
+{
+    const std::vector<std::vector<std::string>> groups = {
+        {"red-circle.png", "green-circle.png"},
+        {"27-balloon.png", "27-burst.png"},
+        {"40-lightOn.png", "40-lightOff.png"},
+        {"star-off.png", "star-on.png"},
+        {"header-bar-1.png", "header-bar-2.png"},
+        {"40-bluebtn.png", "40-greenbtn.png", "40-yellowbtn.png", "40-redbtn.png"},
+    };
+    for (const auto& group : groups) {
+        std::vector<std::string> present;
+        for (const auto& name : group) {
+            if (manifest().contains(name)) {
+                present.push_back(name);
+            }
+        }
+        for (const auto& name : present) {
+            const Size first = manifestSize(present.front());
+            const Size size = manifestSize(name);
+            EXPECT_TRUE(size.w == first.w && size.h == first.h)
+                << name << " is " << size.w << "x" << size.h << " but " << present.front() << " is " << first.w
+                << "x" << first.h;
+        }
+    }
+}
+
+// Hit tests use the unscaled picture, so these sizes decide whether a layout works.
+TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
+{
+    struct Limit {
+        const char* name;
+        int maxW;
+        int maxH;
+        const char* why;
+    };
+    const Limit limits[] = {
+        {"header-pause-btn.png", 48, 19, "its area, grown by 20, must stay on screen and above the stage area (y 265)"},
+        {"header-solution-btn.png", 60, 58, "it must stay inside the top band"},
+        {"checkpoint-finger.png", 200, 24, "it must stay under the instruction box"},
+        {"checkpoint-next-btn.png", 144, 64, "it must stay on screen"},
+        {"star-off.png", 30, 30, "neighbouring stars are 30 apart"},
+        {"main-credits-btn.png", 400, 40, "credits and options are 40 apart"},
+        {"main-options-btn.png", 400, 40, "credits and options are 40 apart"},
+        {"settings-back-to-main-btn.png", 144, 83, "it must stay on screen"},
+        {"red-circle.png", 200, 112, "the scrolled circles must start fully off screen"},
+        {"done-btn.png", 200, 55, "the count label stands above it"},
+        {"owl-1.png", 159, 122, "the owl grid's pitch is 160x123"},
+        {"owl-2.png", 159, 122, "the owl grid's pitch is 160x123"},
+        {"40-bluebtn.png", 137, 65, "the buttons' grown areas must stay apart"},
+        {"75-apple.png", 84, 400, "the fruits' grown areas must stay apart"},
+        {"75-bananas.png", 84, 400, "the fruits' grown areas must stay apart"},
+        {"75-cherries.png", 84, 400, "the fruits' grown areas must stay apart"},
+        {"77-tree1a.png", 229, 180, "the middle tree must stay under the instruction line"},
+    };
+    for (const Limit& limit : limits) {
+        if (!manifest().contains(limit.name)) {
+            continue;
+        }
+        const Size size = manifestSize(limit.name);
+        EXPECT_TRUE(size.w <= limit.maxW && size.h <= limit.maxH)
+            << limit.name << " is " << size.w << "x" << size.h << ", at most " << limit.maxW << "x" << limit.maxH
+            << " allowed: " << limit.why;
+    }
+    for (const auto& [name, size] : manifest()) {
+        if (name.ends_with(".jpg")) {
+            EXPECT_TRUE(size.w == 480 && size.h == 320) << name << " is a full-screen picture but " << size.w << "x"
+                                                        << size.h;
+        }
+    }
+    // The two bars show through the frame's window; the frame's width places the hint button.
+    EXPECT_LT(manifestSize("header-bar-2.png").w, manifestSize("header-bar-3.png").w);
+    // The lift's call button stands 35 points left of the lift and must stay on screen.
+    EXPECT_LE(manifestSize("lift.png").w + manifestSize("lift-btn.png").w, 410);
+    // The candle's area, grown by 60, must not reach the kettle drawn at scale 0.9 beside it.
+    EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
+}
+
+TEST(Resources, SoundsDecodeWithSensibleLengths)
+{
+    struct Expected {
+        const char* name;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Expected sounds[] = {
+        {"click.caf", 0.01, 0.15},
+        {"buzz-short.caf", 0.1, 0.6},
+        {"background-music.mp3", 20.0, 60.0},
+    };
+    for (const Expected& sound : sounds) {
+        SF_INFO info{};
+        SNDFILE* file = sf_open((builtDir / sound.name).c_str(), SFM_READ, &info);
+        if (file == nullptr) {
+            ADD_FAILURE() << "cannot decode " << sound.name << ": " << sf_strerror(nullptr);
+            continue;
+        }
+        const double seconds = static_cast<double>(info.frames) / info.samplerate;
+        EXPECT_GE(seconds, sound.minSeconds) << sound.name;
+        EXPECT_LE(seconds, sound.maxSeconds) << sound.name;
+        sf_close(file);
+    }
+}
+
+TEST(Resources, FontsTheGameNamesAreInstalled)
+{
+    backend::FontResolver fonts;
+    EXPECT_EQ(fonts.checkAliases(), "");
+}
+
+} // namespace
