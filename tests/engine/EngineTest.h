@@ -54,8 +54,8 @@ private:
 // A layer that records what it is told, in a log shared by several layers.
 class Recorder : public engine::Layer {
 public:
-    Recorder(std::string name, std::vector<std::string>* log, bool claims, int priority = 0, bool allTouches = false)
-        : name_(std::move(name)), log_(log), claims_(claims), priority_(priority), allTouches_(allTouches) {}
+    Recorder(std::string name, std::vector<std::string>* log, bool claimsTouches, int priority = 0, bool allTouches = false)
+        : claims(claimsTouches), name_(std::move(name)), log_(log), priority_(priority), allTouches_(allTouches) {}
 
     void registerWithTouchDispatcher() override {
         if (allTouches_)
@@ -66,7 +66,7 @@ public:
     bool touchBegan(engine::Touch*, const engine::TouchEvent& e) override {
         record("began", e);
         if (onBegan) onBegan();
-        return claims_;
+        return claims;
     }
     void touchMoved(engine::Touch*, const engine::TouchEvent& e) override { record("moved", e); }
     void touchEnded(engine::Touch*, const engine::TouchEvent& e) override { record("ended", e); }
@@ -82,6 +82,7 @@ public:
         if (onReading) onReading();
     }
 
+    bool claims;
     std::function<void()> onBegan;
     std::function<void()> onReading;
     std::vector<double> readings;
@@ -100,7 +101,6 @@ private:
     }
     std::string name_;
     std::vector<std::string>* log_;
-    bool claims_;
     int priority_;
     bool allTouches_;
 };
