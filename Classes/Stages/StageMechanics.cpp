@@ -30,6 +30,15 @@ int firstLabelHit(const std::vector<engine::Label*>& labels, const engine::Touch
     return -1;
 }
 
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        words.push_back(text.substr(start, comma - start));
+    words.push_back(text.substr(start));
+    return words;
+}
+
 void startDrag(Point& touchOrigin, const engine::Touch* touch) { touchOrigin = Util::locationFromTouch(touch); }
 
 Point dragDelta(Point& touchOrigin, const engine::Touch* touch) {

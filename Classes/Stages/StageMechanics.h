@@ -40,6 +40,9 @@ float gridColumnX(int column, int columns);
 // -1 when it hits none.
 int firstLabelHit(const std::vector<engine::Label*>& labels, const engine::Touch* touch, float allowance);
 
+// The choices of a text written as words separated by commas ("Cook,Dance" gives two), in order.
+std::vector<std::string> splitAtCommas(const std::string& text);
+
 // --- drag by delta -------------------------------------------------------------------------------
 
 enum class DragAxes { Both, XOnly };
