@@ -14,11 +14,19 @@ if(NOT RSVG_CONVERT)
 endif()
 
 # --- build-time tools -------------------------------------------------------------------------
+# The tools run during the build, so they take the warnings but not the sanitizers: a leak report
+# from a media library inside a tool would fail the build without saying anything about the game.
+add_library(wobble_tool_options INTERFACE)
+target_compile_options(wobble_tool_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+if(WOBBLECORK_WERROR)
+  target_compile_options(wobble_tool_options INTERFACE -Werror)
+endif()
+
 add_executable(png_to_jpeg tools/PngToJpeg.cpp)
-target_link_libraries(png_to_jpeg PRIVATE wobble_options PkgConfig::SDL2)
+target_link_libraries(png_to_jpeg PRIVATE wobble_tool_options PkgConfig::SDL2)
 
 add_executable(sound_gen tools/SoundGen.cpp)
-target_link_libraries(sound_gen PRIVATE wobble_options PkgConfig::SNDFILE)
+target_link_libraries(sound_gen PRIVATE wobble_tool_options PkgConfig::SNDFILE)
 
 set(resource_outputs)
 
