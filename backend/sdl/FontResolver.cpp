@@ -23,9 +23,18 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 } // namespace
 
-FontResolver::FontResolver() { FcInit(); }
+namespace {
+// fontconfig's own state lives as long as some resolver does, so leak checkers see it freed.
+int liveResolvers = 0;
+} // namespace
 
-FontResolver::~FontResolver() = default;
+FontResolver::FontResolver() {
+    if (liveResolvers++ == 0) FcInit();
+}
+
+FontResolver::~FontResolver() {
+    if (--liveResolvers == 0) FcFini();
+}
 
 std::string FontResolver::resolve(const std::string& family, std::string* error) {
     if (auto it = resolved_.find(family); it != resolved_.end()) return it->second;

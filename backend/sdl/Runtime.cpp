@@ -1,0 +1,27 @@
+// Forwards to SdlRuntime; the only reason this file exists is to keep SDL's headers below the
+// backend line.
+#include "backend/sdl/Runtime.h"
+
+#include "backend/sdl/SdlRuntime.h"
+
+namespace backend {
+
+Runtime::Runtime(const Options& options)
+    : runtime_(std::make_unique<SdlRuntime>(SdlRuntime::Options{
+          options.headless, options.resourceDir, options.dataDir, options.desktopInput})) {}
+
+Runtime::~Runtime() = default;
+
+bool Runtime::step(float dt) { return runtime_->step(dt); }
+void Runtime::run() { runtime_->run(); }
+bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
+
+double Runtime::monotonicSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Runtime::sleepSeconds(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+} // namespace backend

@@ -1,0 +1,43 @@
+// The backend as the layers above it see it, with no SDL header: the headless runner and the
+// command line start, step and screenshot the game through this, while SdlRuntime does the work.
+// Same options, same rules (one runtime at a time; the constructor throws std::runtime_error
+// with a clear message when SDL cannot start or the game's fonts are missing).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace backend {
+
+class SdlRuntime;
+
+class Runtime {
+public:
+    struct Options {
+        bool headless = false;
+        std::string resourceDir;
+        std::string dataDir; // "" for SDL's per-user preference folder
+        // Windowed only: the player's mouse, touch-screen and tilt reach the game.
+        bool desktopInput = true;
+    };
+
+    explicit Runtime(const Options& options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // One frame of dt seconds; false once the application has terminated (window closed).
+    bool step(float dt);
+    // Frames of 1/60 s in real time until the application terminates.
+    void run();
+    // Writes the current frame as a PNG; false (with a message on standard error) when it cannot.
+    bool saveScreenshot(const std::string& path);
+    // Seconds on the machine's monotonic clock, for pacing a windowed script.
+    static double monotonicSeconds();
+    static void sleepSeconds(double seconds);
+
+private:
+    std::unique_ptr<SdlRuntime> runtime_;
+};
+
+} // namespace backend

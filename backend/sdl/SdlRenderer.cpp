@@ -1,0 +1,130 @@
+// See SdlRenderer.h.
+#include "backend/sdl/SdlRenderer.h"
+
+#include "backend/sdl/ControlsHelp.h"
+#include "backend/sdl/SdlFontMetrics.h"
+#include "backend/sdl/SdlImage.h"
+
+#include "engine/Texture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace backend {
+
+using engine::AffineTransform;
+using engine::DrawCommand;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+SDL_FPoint toPixels(const Letterbox& output, Point scene) {
+    const Point p = output.sceneToWindow(scene);
+    return {p.x, p.y};
+}
+
+constexpr const char* kHelpFont = "Arial";
+constexpr float kHelpFontSize = 11;
+
+} // namespace
+
+void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color, SDL_Texture* texture,
+                       SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output) {
+    // Corners from the top left, clockwise on screen; the image's top row is the rectangle's top.
+    const Point corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()},
+                              {rect.maxX(), rect.minY()}, {rect.minX(), rect.minY()}};
+    const SDL_FPoint uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = toPixels(output, toScreen.apply(corners[i]));
+        v[i].color = color;
+        v[i].tex_coord = uvs[i];
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::textLine(const AffineTransform& toScreen, const Rect& rect, const std::string& font,
+                           float fontSize, const std::string& text, SDL_Color color, const Letterbox& output) {
+    if (fontSize <= 0) return;
+    const int px = SdlFontMetrics::pixelSize(fontSize, output.scale());
+    const TextTextureCache::Line& line = text_.line(font, px, text);
+    if (!line.texture) return;
+    // The line keeps its rendered proportions and hangs from the top of its box.
+    const float pointsPerPixel = fontSize / static_cast<float>(px);
+    const float w = line.width * pointsPerPixel;
+    const float h = line.height * pointsPerPixel;
+    const Rect box{rect.minX(), rect.maxY() - h, w, h};
+    quad(toScreen, box, color, line.texture, {0, 0}, {1, 1}, output);
+}
+
+void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Rect vp = output.viewport();
+    const SDL_Rect clip{static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
+                        static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    for (const DrawCommand& c : list.commands()) {
+        const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
+        if (color.a == 0) continue;
+        switch (c.kind) {
+        case DrawCommand::Kind::Fill: quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output); break;
+        case DrawCommand::Kind::Image: {
+            if (!c.texture || c.texture->isEmpty()) break;
+            const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
+            if (!image) break;
+            const engine::LoadedImage& li = c.texture->image();
+            const float sx = li.scale / static_cast<float>(li.pixelWidth);
+            const float sy = li.scale / static_cast<float>(li.pixelHeight);
+            const Rect& tr = c.textureRect;
+            quad(c.transform, c.rect, color, image->texture(), {tr.minX() * sx, tr.minY() * sy},
+                 {tr.maxX() * sx, tr.maxY() * sy}, output);
+            break;
+        }
+        case DrawCommand::Kind::Text:
+            textLine(c.transform, c.rect, c.font, c.fontSize, c.text, color, output);
+            break;
+        }
+    }
+}
+
+void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {
+    constexpr int kSegments = 24;
+    constexpr float kRadius = 9; // points
+    const float r = kRadius * output.scale();
+    for (const Point& view : viewPoints) {
+        const Point c = output.viewToWindow(view);
+        SDL_Vertex v[kSegments + 1];
+        int indices[kSegments * 3];
+        v[0] = {{c.x, c.y}, {255, 255, 255, 140}, {0, 0}};
+        for (int i = 0; i < kSegments; ++i) {
+            const double a = 2 * std::numbers::pi * i / kSegments;
+            v[i + 1] = {{c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))},
+                        {255, 80, 80, 110},
+                        {0, 0}};
+            indices[i * 3] = 0;
+            indices[i * 3 + 1] = i + 1;
+            indices[i * 3 + 2] = (i + 1) % kSegments + 1;
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, indices, kSegments * 3);
+    }
+}
+
+void SdlRenderer::drawHelp(const Letterbox& output) {
+    constexpr float kLineHeight = 16;
+    constexpr int kLines = static_cast<int>(std::size(kControlsHelp));
+    const float height = kLines * kLineHeight + 16;
+    const Rect panel{20, 320 - 20 - height, 440, height};
+    quad(AffineTransform::identity(), panel, {0, 0, 0, 200}, nullptr, {0, 0}, {0, 0}, output);
+    for (int i = 0; i < kLines; ++i) {
+        const Rect line{panel.minX() + 10, panel.maxY() - 8 - (i + 1) * kLineHeight, 420, kLineHeight};
+        textLine(AffineTransform::identity(), line, kHelpFont, kHelpFontSize, kControlsHelp[i], {255, 255, 255, 255},
+                 output);
+    }
+}
+
+} // namespace backend

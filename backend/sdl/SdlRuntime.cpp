@@ -1,0 +1,257 @@
+// See SdlRuntime.h. Shutdown runs in reverse of start-up: the engine and the application stop
+// using our services first, then everything that renders goes before the renderer, the renderer
+// before the window, and SDL last.
+#include "backend/sdl/SdlRuntime.h"
+
+#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlFontMetrics.h"
+#include "backend/sdl/SdlHost.h"
+#include "backend/sdl/SdlImageSource.h"
+#include "backend/sdl/SdlRenderer.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "platform/Application.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+
+namespace backend {
+
+namespace {
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 640;
+} // namespace
+
+SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*this) {
+    // Fonts first: without them label sizes (and so hit tests) would be wrong, which is worse
+    // than not starting.
+    fonts_ = std::make_unique<FontLibrary>();
+    if (std::string missing = fonts_->checkFonts(); !missing.empty()) {
+        throw std::runtime_error("wobblecork: the game's fonts are missing: " + missing +
+                                 " (install fonts-comic-neue and fonts-liberation)");
+    }
+    metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
+
+    if (options_.headless) {
+        // Headless never needs a real device, whatever the environment says.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        throw std::runtime_error(std::string("wobblecork: SDL cannot start: ") + SDL_GetError());
+    }
+    sdlStarted_ = true;
+    try {
+        startVideo();
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "wobblecork: no game controllers (" << SDL_GetError() << ")\n";
+    }
+
+    rendererAlive_ = std::make_shared<int>(0);
+    images_ = std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
+    audio_ = std::make_unique<SdlAudio>(options_.resourceDir);
+    host_ = std::make_unique<SdlHost>(options_.resourceDir, options_.dataDir, [this] { rumble(); });
+
+    engine::Director::get().setFontMetrics(metrics_.get());
+    engine::Director::get().textureCache().setImageSource(images_.get());
+    engine::AudioEngine::get().setBackend(audio_.get());
+    platform::Application::get().setHost(host_.get());
+}
+
+void SdlRuntime::startVideo() {
+    if (options_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            if (surface_) SDL_FreeSurface(surface_);
+            throw std::runtime_error(std::string("wobblecork: no software renderer: ") + SDL_GetError());
+        }
+        output_.setWindowSize({kWindowWidth, kWindowHeight});
+        input_.setWindowSize({kWindowWidth, kWindowHeight});
+        return;
+    }
+    window_ = SDL_CreateWindow("Wobblecork 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                               kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(std::string("wobblecork: no renderer for the window: ") + SDL_GetError());
+    }
+    windowResized();
+}
+
+SdlRuntime::~SdlRuntime() {
+    engine::Director& director = engine::Director::get();
+    if (&director.fontMetrics() == metrics_.get()) director.setFontMetrics(nullptr);
+    if (director.textureCache().imageSource() == images_.get()) director.textureCache().setImageSource(nullptr);
+    engine::AudioEngine::get().setBackend(nullptr);
+    if (platform::Application::get().host() == host_.get()) platform::Application::get().setHost(nullptr);
+
+    for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    controllers_.clear();
+    audio_.reset();
+    drawer_.reset();
+    images_.reset();
+    // Textures still held by sprites now know their renderer is gone and leave them to SDL.
+    rendererAlive_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+platform::Host& SdlRuntime::host() { return *host_; }
+
+// --- input -----------------------------------------------------------------------------------
+
+void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& changes) {
+    if (options_.desktopInput) platform::Application::get().handleTouches(changes);
+}
+
+void SdlRuntime::lifecycle(platform::LifecycleEvent event) { platform::Application::get().handleLifecycle(event); }
+
+void SdlRuntime::alertKey(bool enter) {
+    if (enter) {
+        platform::Application::get().handleReturnKey();
+    } else {
+        platform::Application::get().handleEscapeKey();
+    }
+}
+
+void SdlRuntime::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowResized();
+}
+
+void SdlRuntime::windowResized() {
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    input_.setWindowSize({static_cast<float>(w), static_cast<float>(h)});
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    output_.setWindowSize({static_cast<float>(pw), static_cast<float>(ph)});
+}
+
+void SdlRuntime::controllerAdded(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (controllers_.count(id)) {
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    controllers_[id] = controller;
+    if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
+        SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_ACCEL, SDL_TRUE);
+    }
+}
+
+void SdlRuntime::controllerRemoved(SDL_JoystickID id) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+}
+
+void SdlRuntime::rumble() {
+    for (auto& [id, controller] : controllers_) {
+        if (SDL_GameControllerRumble(controller, 0xFFFF, 0xFFFF, 400) == 0) return;
+    }
+}
+
+void SdlRuntime::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_CONTROLLERDEVICEADDED) controllerAdded(e.cdevice.which);
+        input_.handle(e);
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllerRemoved(e.cdevice.which);
+    }
+}
+
+void SdlRuntime::checkClock() {
+    using namespace std::chrono;
+    const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
+    const double mono = duration<double>(steady_clock::now().time_since_epoch()).count();
+    if (clock_.check(wall, mono)) lifecycle(platform::LifecycleEvent::SignificantTimeChange);
+}
+
+// --- frames ----------------------------------------------------------------------------------
+
+bool SdlRuntime::step(float dt) {
+    platform::Application& app = platform::Application::get();
+    if (!options_.headless) {
+        pollEvents();
+        checkClock();
+        // The keyboard tilt advances even when its readings are not wanted, so it stays smooth.
+        const engine::Acceleration reading = input_.reading(dt);
+        if (options_.desktopInput && !app.isTerminated()) app.handleAcceleration(reading);
+    }
+    if (app.isTerminated()) return false;
+    app.frame(dt);
+    if (!options_.headless) present();
+    return !app.isTerminated();
+}
+
+void SdlRuntime::present() {
+    drawer_->draw(engine::Director::get().drawList(), output_);
+    std::vector<engine::Point> dots;
+    for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
+    drawer_->drawFingerDots(dots, output_);
+    if (helpShown_) drawer_->drawHelp(output_);
+    drawer_->endFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRuntime::run() {
+    constexpr float kFrame = 1.0f / 60;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double next = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    while (step(kFrame)) {
+        next += kFrame;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        if (now < next) {
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000));
+        } else if (now - next > 0.25) {
+            // Far behind (a stall, a breakpoint): carry on from now rather than racing to catch up.
+            next = now;
+        }
+    }
+}
+
+bool SdlRuntime::saveScreenshot(const std::string& path) {
+    drawer_->draw(engine::Director::get().drawList(), output_);
+    SDL_Surface* shot = surface_;
+    if (!surface_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+            SDL_FreeSurface(shot);
+            shot = nullptr;
+        }
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+    const bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
+    if (shot && shot != surface_) SDL_FreeSurface(shot);
+    return saved;
+}
+
+} // namespace backend

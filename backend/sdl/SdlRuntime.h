@@ -1,0 +1,108 @@
+// Owns SDL, the window (or, headless, an offscreen surface), the renderer, fonts, images and
+// sound, installs them into the engine and the application object, and runs frames.
+//
+// Play: every frame polls SDL's events into touches, one accelerometer reading, lifecycle events
+// and alert keys, runs platform::Application::frame(1/60) and presents the director's draw list
+// with the desktop overlays (pinned-finger dots, F1 help).
+// Headless: no window, software renderer, dummy audio; step() runs the frame and nothing else
+// (no events, no readings, no pixels: the caller scripts the input), and only saveScreenshot()
+// draws, so a frame costs what the game itself costs.
+//
+//   backend::SdlRuntime runtime({.headless = true, .resourceDir = dir, .dataDir = data});
+//   platform::Application::get().setDelegate(&delegate);
+//   platform::Application::get().launch();
+//   for (int i = 0; i < 60; ++i) runtime.step(1.0f / 60);
+//   runtime.saveScreenshot("frame.png");
+//
+// or, in a window: runtime.run() until the player closes it. One runtime at a time.
+// The constructor throws std::runtime_error with a clear message when SDL cannot start or the
+// game's fonts are not installed.
+#pragma once
+
+#include "backend/sdl/ClockJumpDetector.h"
+#include "backend/sdl/InputMapper.h"
+#include "backend/sdl/InputSink.h"
+#include "backend/sdl/Letterbox.h"
+
+#include "platform/Host.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+class FontLibrary;
+class SdlAudio;
+class SdlFontMetrics;
+class SdlHost;
+class SdlImageSource;
+class SdlRenderer;
+
+class SdlRuntime : private InputSink {
+public:
+    struct Options {
+        bool headless = false;
+        std::string resourceDir;
+        std::string dataDir; // "" for SDL's per-user preference folder
+        // Windowed only: mouse, touch-screen and tilt input reach the game (a script playing in a
+        // window turns this off and sends its own). Window events and alert keys always do.
+        bool desktopInput = true;
+    };
+
+    explicit SdlRuntime(Options options);
+    ~SdlRuntime() override;
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    // One frame of dt seconds; false once the application has terminated (window closed).
+    bool step(float dt);
+    // Frames of 1/60 s in real time until the application terminates.
+    void run();
+    // Writes the current frame (the director's last draw list) as a PNG; false with a message.
+    bool saveScreenshot(const std::string& path);
+
+    bool isHeadless() const { return options_.headless; }
+    platform::Host& host();
+    SdlAudio& audio() { return *audio_; }
+    const InputMapper& input() const { return input_; }
+    bool isHelpShown() const { return helpShown_; }
+
+private:
+    void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
+    void lifecycle(platform::LifecycleEvent event) override;
+    void alertKey(bool enter) override;
+    void toggleHelp() override { helpShown_ = !helpShown_; }
+    void toggleFullscreen() override;
+    void windowResized() override;
+
+    void startVideo();
+    void pollEvents();
+    void controllerAdded(int deviceIndex);
+    void controllerRemoved(SDL_JoystickID id);
+    void rumble();
+    void present();
+    void checkClock();
+
+    Options options_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SdlFontMetrics> metrics_;
+    std::unique_ptr<SdlHost> host_;
+    std::unique_ptr<SdlAudio> audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // headless: what the software renderer draws into
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<int> rendererAlive_;
+    std::unique_ptr<SdlImageSource> images_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    Letterbox output_; // points to renderer pixels
+    InputMapper input_;
+    ClockJumpDetector clock_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    bool helpShown_ = false;
+    bool sdlStarted_ = false;
+};
+
+} // namespace backend

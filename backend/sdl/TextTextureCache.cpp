@@ -1,0 +1,43 @@
+// See TextTextureCache.h.
+#include "backend/sdl/TextTextureCache.h"
+
+namespace backend {
+
+TextTextureCache::~TextTextureCache() {
+    for (auto& [key, entry] : lines_) {
+        if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
+    }
+}
+
+const TextTextureCache::Line& TextTextureCache::line(const std::string& font, int pixelSize, const std::string& text) {
+    auto key = std::make_tuple(font, pixelSize, text);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        Entry entry;
+        TTF_Font* f = text.empty() ? nullptr : fonts_.font(font, pixelSize);
+        if (SDL_Surface* surface = f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
+            entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.line.width = surface->w;
+            entry.line.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = lines_.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.line;
+}
+
+void TextTextureCache::endFrame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace backend

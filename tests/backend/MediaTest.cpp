@@ -1,0 +1,193 @@
+// The media libraries as the game meets them: fonts found through the alias table and measured
+// for real, images and effects that are missing reported once without harm, CAF effects decoded.
+#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlFontMetrics.h"
+#include "backend/sdl/SdlImageSource.h"
+#include "backend/sdl/SoundFileDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("wobble-backend-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Counts the lines of standard error that mention `what` while `body` runs.
+template <class F>
+int reportsOf(const std::string& what, F body) {
+    testing::internal::CaptureStderr();
+    body();
+    const std::string err = testing::internal::GetCapturedStderr();
+    int n = 0;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) n += line.find(what) != std::string::npos;
+    return n;
+}
+
+TEST(Fonts, AliasesResolveToTheInstalledStandIns) {
+    backend::FontResolver fonts;
+    EXPECT_EQ(fonts.checkAliases(), "");
+    const std::string marker = fonts.resolve("Marker Felt");
+    const std::string arial = fonts.resolve("Arial");
+    EXPECT_NE(marker.find("ComicNeue-Bold"), std::string::npos) << marker;
+    EXPECT_NE(arial.find("LiberationSans-Regular"), std::string::npos) << arial;
+    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_TRUE(fs::exists(arial));
+
+    // fontconfig always offers something; a family that is not there must still be "not found".
+    std::string error;
+    EXPECT_EQ(fonts.resolve("Wobble Imaginary Sans", &error), "");
+    EXPECT_NE(error.find("Wobble Imaginary Sans"), std::string::npos) << error;
+}
+
+TEST(Fonts, LabelMeasurementsAreRealAndCountSpaces) {
+    backend::FontLibrary library;
+    ASSERT_EQ(library.checkFonts(), "");
+    backend::SdlFontMetrics metrics(library);
+    const float ab = metrics.lineWidth("Marker Felt", 25, "ab");
+    EXPECT_GT(ab, 10);
+    EXPECT_LT(ab, 60);
+    EXPECT_GT(metrics.lineWidth("Marker Felt", 25, "abc"), ab);
+    EXPECT_GT(metrics.lineWidth("Marker Felt", 25, "ab "), ab);
+    EXPECT_GT(metrics.lineWidth("Marker Felt", 25, " ab"), ab);
+    EXPECT_GT(metrics.lineWidth("Marker Felt", 50, "ab"), 1.8f * ab);
+    EXPECT_GT(metrics.lineWidth("Marker Felt", 25, " "), 0);
+    EXPECT_EQ(metrics.lineWidth("Marker Felt", 25, ""), 0);
+    EXPECT_EQ(metrics.lineWidth("Marker Felt", 25, "ab"), ab); // from the cache, unchanged
+    const float height = metrics.lineHeight("Marker Felt", 25);
+    EXPECT_GT(height, 25);
+    EXPECT_LT(height, 45);
+    EXPECT_NE(metrics.lineWidth("Arial", 25, "Wobble"), metrics.lineWidth("Marker Felt", 25, "Wobble"));
+
+    // An unknown family is reported once and measured in the game's main font, never as nothing.
+    float unknown = 0;
+    EXPECT_EQ(reportsOf("Wobble Imaginary Sans", [&] {
+                  unknown = metrics.lineWidth("Wobble Imaginary Sans", 25, "ab");
+                  metrics.lineWidth("Wobble Imaginary Sans", 30, "abc");
+              }),
+              1);
+    EXPECT_EQ(unknown, ab);
+}
+
+TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
+    const fs::path dir = freshDir("images");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "blue.png").c_str()), 0);
+    SDL_FreeSurface(pixels);
+    std::ofstream(dir / "broken.png") << "not a picture";
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        auto alive = std::make_shared<int>(0);
+        backend::SdlImageSource images(renderer, dir.string(), alive);
+        const engine::LoadedImage blue = images.loadImage("blue.png");
+        ASSERT_TRUE(blue.handle);
+        EXPECT_EQ(blue.pixelWidth, 40);
+        EXPECT_EQ(blue.pixelHeight, 30);
+        EXPECT_EQ(blue.scale, 2);
+
+        for (const char* bad : {"missing.png", "broken.png", "../blue.png"}) {
+            engine::LoadedImage got;
+            EXPECT_EQ(reportsOf(bad, [&] {
+                          got = images.loadImage(bad);
+                          got = images.loadImage(bad);
+                      }),
+                      1)
+                << bad;
+            EXPECT_FALSE(got.handle) << bad;
+            EXPECT_EQ(got.pixelWidth, 0) << bad;
+        }
+        // A texture that outlives its renderer is left to SDL rather than freed twice.
+        engine::LoadedImage survivor = images.loadImage("blue.png");
+        alive.reset();
+        SDL_DestroyRenderer(renderer);
+        survivor = {};
+    }
+    SDL_FreeSurface(target);
+    fs::remove_all(dir);
+}
+
+// A short mono sine written as CAF, as the sound generator writes the game's effects.
+void writeCaf(const fs::path& path, int rate, int frames) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_CAF | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<short> samples(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        samples[static_cast<size_t>(i)] =
+            static_cast<short>(12000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
+    }
+    sf_writef_short(file, samples.data(), frames);
+    sf_close(file);
+}
+
+TEST(Sounds, CafEffectsDecodeToTheirSamples) {
+    const fs::path dir = freshDir("caf");
+    writeCaf(dir / "click.caf", 22050, 2205);
+    std::string error;
+    auto sound = backend::SoundFileDecoder::decode((dir / "click.caf").string(), &error);
+    ASSERT_TRUE(sound) << error;
+    EXPECT_EQ(sound->sampleRate, 22050);
+    EXPECT_EQ(sound->channels, 1);
+    ASSERT_EQ(sound->samples.size(), 2205u);
+    EXPECT_EQ(sound->samples[0], 0);
+    EXPECT_NEAR(sound->samples[12], 12000 * std::sin(2 * std::numbers::pi * 440 * 12 / 22050.0), 2);
+
+    std::ofstream(dir / "damaged.caf") << "caff but not really";
+    EXPECT_FALSE(backend::SoundFileDecoder::decode((dir / "damaged.caf").string(), &error));
+    EXPECT_FALSE(error.empty());
+    fs::remove_all(dir);
+}
+
+TEST(Sounds, EffectsPlayAndMissingOnesAreReportedOnce) {
+    const fs::path dir = freshDir("audio");
+    writeCaf(dir / "click.caf", 22050, 2205);
+    backend::SdlAudio audio(dir.string());
+    if (audio.isSilent()) GTEST_SKIP() << "no audio driver at all, not even the dummy one";
+    audio.preloadEffect("click.caf");
+    EXPECT_TRUE(audio.hasEffect("click.caf"));
+    audio.playEffect("click.caf");
+    EXPECT_EQ(reportsOf("buzz-short.caf", [&] {
+                  audio.preloadEffect("buzz-short.caf");
+                  audio.playEffect("buzz-short.caf");
+                  audio.playEffect("buzz-short.caf");
+              }),
+              1);
+    EXPECT_FALSE(audio.hasEffect("buzz-short.caf"));
+    // Music that is missing is the same: one message, then nothing, including pause and resume.
+    EXPECT_EQ(reportsOf("background-music.mp3", [&] {
+                  audio.playMusic("background-music.mp3", true);
+                  audio.pauseMusic();
+                  audio.resumeMusic();
+                  audio.playMusic("background-music.mp3", true);
+                  audio.stopMusic();
+              }),
+              1);
+    fs::remove_all(dir);
+}
+
+} // namespace
