@@ -126,7 +126,7 @@ void UserDefaults::load() {
     if (!fs::exists(path, ec)) return; // a first launch
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        moveAside(std::string("cannot be read (") + std::strerror(errno) + ")");
+        moveAside(std::string("it cannot be opened: ") + std::strerror(errno));
         return;
     }
     std::ostringstream bytes;
@@ -153,13 +153,14 @@ void UserDefaults::moveAside(const std::string& problem) {
     std::string target = path + ".damaged-" + timestamp();
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
+    const int renamed = rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
+    if (renamed != 0) {
         saveBlocked_ = true;
-        Console::warn(path + ": the saved progress " + problem + ", and it could not be moved aside (" +
+        Console::warn(path + ": the saved progress is unreadable (" + problem + ") and could not be moved aside (" +
                       std::strerror(errno) + "); starting as on a first launch without saving, so the file is kept");
         return;
     }
-    Console::warn(path + ": the saved progress " + problem + "; kept it as " + target +
+    Console::warn(path + ": the saved progress is unreadable (" + problem + "); kept it as " + target +
                   " and starting as on a first launch");
 }
 

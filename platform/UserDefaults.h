@@ -48,7 +48,8 @@ public:
     // Back to unopened and empty; the next use opens the host's data folder again (tests).
     void reset();
 
-    // Tests: replaces rename(2) to simulate a crash or failure between writing and renaming.
+    // Tests: replaces rename(2) (for saves and for moving a damaged store aside) to simulate a
+    // crash or a failure; set it before open() to fail the move aside.
     using RenameFunction = std::function<int(const char* from, const char* to)>;
     void setRenameForTesting(RenameFunction rename) { rename_ = std::move(rename); }
 

@@ -1,0 +1,215 @@
+// The defaults store against real files: what a save writes is what the next launch reads, a
+// store that cannot be read is kept aside and never overwritten, and no failure during a save
+// costs the previous save.
+#include "platform/Console.h"
+#include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+using platform::Console;
+using platform::UserDefaults;
+
+namespace {
+
+class UserDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Console::clear(); }
+    // A new launch: a fresh store object reading the same folder.
+    UserDefaults relaunch() {
+        UserDefaults store;
+        store.open(folder.path());
+        return store;
+    }
+    bool hasDamagedCopy() const {
+        const auto names = folder.names();
+        return std::any_of(names.begin(), names.end(),
+                           [](const std::string& n) { return n.rfind("defaults.plist.damaged-", 0) == 0; });
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesASaveAndAReload) {
+    {
+        UserDefaults store;
+        store.open(folder.path());
+        EXPECT_FALSE(store.hasValue("stageIdx")); // a first launch
+        store.setInteger(-1, "checkptNum");
+        store.setInteger(65535, "stageIdx");    // as a 16-bit field would never be stored, but may be found
+        store.setInteger(65536, "numOfRatingPrompted");
+        store.setInteger(INT32_MAX, "numOfRatingAccepted");
+        store.setInteger(INT32_MIN, "furthestStageCleared");
+        store.setInteger(INT64_MIN, "huge");
+        store.setFloat(123.456f, "iq");
+        store.setFloat(0.004f, "tiny");
+        store.setFloat(-5.0f, "life");
+        store.setBool(true, "settingSound");
+        store.setBool(false, "settingMusic");
+        ASSERT_TRUE(store.synchronize());
+    }
+    UserDefaults store = relaunch();
+    EXPECT_EQ(store.integerForKey("checkptNum"), -1);
+    EXPECT_EQ(store.integerForKey("stageIdx"), 65535);
+    EXPECT_EQ(store.integerForKey("numOfRatingPrompted"), 65536);
+    EXPECT_EQ(store.integerForKey("numOfRatingAccepted"), INT32_MAX);
+    EXPECT_EQ(store.integerForKey("furthestStageCleared"), INT32_MIN);
+    EXPECT_EQ(store.integerForKey("huge"), INT64_MIN);
+    EXPECT_EQ(store.floatForKey("iq"), 123.456f); // bit-exact, not rounded to a few decimals
+    EXPECT_EQ(store.floatForKey("tiny"), 0.004f);
+    EXPECT_EQ(store.floatForKey("life"), -5.0f);
+    EXPECT_TRUE(store.boolForKey("settingSound"));
+    EXPECT_FALSE(store.boolForKey("settingMusic"));
+    EXPECT_TRUE(store.hasValue("settingMusic")); // false is a value, not a missing key
+    // Missing keys read as nothing.
+    EXPECT_FALSE(store.hasValue("maxNumOfStages"));
+    EXPECT_EQ(store.integerForKey("maxNumOfStages"), 0);
+    EXPECT_EQ(store.floatForKey("maxNumOfStages"), 0.0f);
+    EXPECT_FALSE(store.boolForKey("maxNumOfStages"));
+    EXPECT_TRUE(Console::warnings().empty());
+}
+
+TEST_F(UserDefaultsTest, TheFileIsAnXmlPropertyListOfTypedValues) {
+    UserDefaults store = relaunch();
+    store.setInteger(7, "stageNum");
+    store.setFloat(100, "life");
+    store.setBool(true, "settingVibration");
+    ASSERT_TRUE(store.synchronize());
+    const std::string xml = folder.read("defaults.plist");
+    EXPECT_EQ(xml.rfind("<?xml", 0), 0u);
+    auto root = platform::PropertyList::parse(xml);
+    ASSERT_TRUE(root && root->isDict());
+    EXPECT_TRUE(root->find("stageNum")->isInteger());
+    EXPECT_TRUE(root->find("life")->isReal());
+    EXPECT_TRUE(root->find("settingVibration")->isBool());
+    // Only the store file remains: nothing temporary is left behind.
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+}
+
+TEST_F(UserDefaultsTest, ValuesOfAnotherKindAreConverted) {
+    folder.write("defaults.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>a</key><real>2.75</real><key>b</key><true/><key>c</key><integer>3</integer><key>d</key><string>x</string>
+</dict></plist>)");
+    UserDefaults store = relaunch();
+    EXPECT_EQ(store.integerForKey("a"), 2);
+    EXPECT_EQ(store.integerForKey("b"), 1);
+    EXPECT_EQ(store.floatForKey("c"), 3.0f);
+    EXPECT_TRUE(store.boolForKey("c"));
+    EXPECT_EQ(store.integerForKey("d"), 0);
+    EXPECT_TRUE(store.hasValue("d"));
+}
+
+TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
+    const std::string good = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>stageIdx</key><integer>12</integer><key>iq</key><real>88.5</real></dict></plist>)";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"garbage", std::string("\x01\x02not a plist at all\xff", 22)},
+        {"empty", ""},
+        {"not a dictionary", R"(<?xml version="1.0"?><plist version="1.0"><array><integer>1</integer></array></plist>)"},
+        {"binary header, broken body", "bplist00\x01\x02\x03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        here.write("defaults.plist", c.bytes);
+        Console::clear();
+        UserDefaults store;
+        store.open(here.path());
+
+        EXPECT_FALSE(store.hasValue("stageIdx"));
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find("defaults.plist"), std::string::npos) << Console::warnings()[0];
+
+        // The damaged bytes are kept, byte for byte, under a new name.
+        auto names = here.names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("defaults.plist.damaged-", 0), 0u);
+        EXPECT_EQ(here.read(names[0]), c.bytes);
+
+        // The new store saves beside the kept copy.
+        store.setInteger(0, "stageIdx");
+        ASSERT_TRUE(store.synchronize());
+        EXPECT_EQ(here.read(names[0]), c.bytes);
+        EXPECT_EQ(here.names().size(), 2u);
+    }
+}
+
+TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
+    folder.write("defaults.plist", "garbage");
+    UserDefaults store;
+    store.setRenameForTesting([](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    });
+    store.open(folder.path());
+    EXPECT_FALSE(store.hasValue("stageIdx"));
+    store.setRenameForTesting(nullptr);
+    store.setInteger(3, "stageIdx");
+    EXPECT_FALSE(store.synchronize());
+    EXPECT_EQ(folder.read("defaults.plist"), "garbage");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+}
+
+TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
+    UserDefaults store = relaunch();
+    store.setInteger(5, "stageIdx");
+    ASSERT_TRUE(store.synchronize());
+    const std::string saved = folder.read("defaults.plist");
+
+    // The rename fails (or the game dies just before it): the old file is untouched.
+    store.setRenameForTesting([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    store.setInteger(6, "stageIdx");
+    EXPECT_FALSE(store.synchronize());
+    EXPECT_EQ(folder.read("defaults.plist"), saved);
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 5);
+
+    // Once renames work again the unsaved change still goes out.
+    store.setRenameForTesting(nullptr);
+    EXPECT_TRUE(store.synchronize());
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 6);
+}
+
+TEST_F(UserDefaultsTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {
+    {
+        UserDefaults store = relaunch();
+        store.setInteger(9, "stageIdx");
+        ASSERT_TRUE(store.synchronize());
+    }
+    // What a crash in the middle of writing the next save leaves behind.
+    folder.write("defaults.plist.saving", "<?xml version=\"1.0\"?><plist><dict><key>stageIdx</key><integ");
+    UserDefaults store = relaunch();
+    EXPECT_EQ(store.integerForKey("stageIdx"), 9);
+    store.setInteger(10, "stageIdx");
+    ASSERT_TRUE(store.synchronize());
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 10);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+}
+
+TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChanges) {
+    const std::string nested = folder.file("a/b");
+    UserDefaults store;
+    store.open(nested);
+    EXPECT_TRUE(store.synchronize()); // nothing to write yet
+    EXPECT_FALSE(std::filesystem::exists(nested + "/defaults.plist"));
+    store.setBool(true, "settingSound");
+    ASSERT_TRUE(store.synchronize());
+    UserDefaults again;
+    again.open(nested);
+    EXPECT_TRUE(again.boolForKey("settingSound"));
+}
+
+} // namespace
