@@ -27,7 +27,7 @@
 #include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 
-#include "automation/GameBackend.h"
+#include "backend/sdl/Runtime.h"
 
 #include <cassert>
 #include <cmath>
@@ -68,7 +68,15 @@ void resetProcessState() {
 Game::Game(Options options) : options_(std::move(options)) {
     assert(!gameRunning && "only one automation::Game at a time: the engine and platform are process-wide");
     gameRunning = true;
+    try {
+        boot();
+    } catch (...) {
+        teardown();
+        throw;
+    }
+}
 
+void Game::boot() {
     if (options_.dataDir.empty() && !options_.playerStore) {
         dataDir_ = makeTemporaryFolder();
         ownsDataDir_ = true;
@@ -85,13 +93,9 @@ Game::Game(Options options) : options_(std::move(options)) {
     if (options_.seed) platform::Random::setSeed(*options_.seed);
     else platform::Random::seedFromClock();
 
-    backend_ = std::make_unique<GameBackend>(GameBackend::Options{!options_.windowed, options_.resourceDir, dataDir_});
-    if (!backend_->start()) {
-        const std::string why = backend_->error();
-        backend_.reset();
-        gameRunning = false;
-        throw std::runtime_error("the game's backend did not start: " + why);
-    }
+    // A script sends its own input; only a player's window takes the mouse and the keys.
+    backend_ = std::make_unique<backend::Runtime>(
+        backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_, options_.playerStore});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
     if (dataDir_.empty() && platform::Application::get().host())
@@ -103,12 +107,15 @@ Game::Game(Options options) : options_(std::move(options)) {
     app.launch();
 }
 
-Game::~Game() {
+Game::~Game() { teardown(); }
+
+void Game::teardown() {
     resetProcessState();
     platform::Application::get().setDelegate(nullptr);
-    platform::Application::get().setHost(nullptr);
     delegate_.reset();
+    // After the director let go of every texture: they belong to the backend's renderer.
     backend_.reset();
+    platform::Application::get().setHost(nullptr);
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
@@ -173,10 +180,15 @@ void Game::frame() {
         app.handleAcceleration(reading_);
         if (accelFrames_ > 0) --accelFrames_;
     }
-    if (options_.windowed) backend_->pumpEvents();
-    app.frame(1.0f / 60.0f);
+    if (!backend_->step(1.0f / 60.0f)) closed_ = true;
     ++frames_;
-    if (options_.windowed) backend_->presentPaced();
+    if (options_.windowed) {
+        // A script in a window plays in real time: one frame per 1/60 s of the machine's clock.
+        const double now = backend::Runtime::monotonicSeconds();
+        if (nextFrameAt_ == 0 || now - nextFrameAt_ > 0.25) nextFrameAt_ = now;
+        nextFrameAt_ += 1.0 / 60.0;
+        backend::Runtime::sleepSeconds(nextFrameAt_ - now);
+    }
 }
 
 void Game::frames(int n) {
@@ -283,8 +295,10 @@ engine::Point Game::scenePosition(const engine::Node* node) {
 }
 
 bool Game::shot(const std::string& file) {
-    std::string why;
-    if (!backend_->saveScreenshot(file, &why)) { error_ = why; return false; }
+    if (!backend_->saveScreenshot(file)) {
+        error_ = "cannot write " + file;
+        return false;
+    }
     return true;
 }
 
@@ -300,7 +314,8 @@ engine::Layer* Game::currentStage() const { return stageScene() ? stageScene()->
 // --- navigation --------------------------------------------------------------------------------
 
 void Game::play() {
-    while (!backend_->quitRequested() && !platform::Application::get().isTerminated()) frame();
+    backend_->run();
+    closed_ = true;
 }
 
 bool Game::finishTransition(double limitSeconds) {

@@ -50,14 +50,15 @@ class Director;
 class Layer;
 class Node;
 } // namespace engine
+namespace backend {
+class Runtime;
+} // namespace backend
 class Data;
 class StageScene;
 class StageHeader;
 class ZuboAppDelegate;
 
 namespace automation {
-
-class GameBackend;
 
 class Game {
 public:
@@ -152,6 +153,8 @@ public:
     StageHeader* stageHeader() const;
     engine::Layer* currentStage() const;
     const std::string& dataDir() const { return dataDir_; }
+    // Whether the application has terminated (the window was closed, or a terminate event).
+    bool isClosed() const { return closed_; }
     // Why the last call that answered false failed.
     const std::string& error() const { return error_; }
 
@@ -164,13 +167,17 @@ public:
     bool finishTransition(double limitSeconds = 2);
 
 private:
+    void boot();
+    void teardown();
     void frame();
     void writeStore(const Options& options) const;
 
     Options options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
-    std::unique_ptr<GameBackend> backend_;
+    std::unique_ptr<backend::Runtime> backend_;
+    double nextFrameAt_ = 0; // windowed: when the next frame is due on the monotonic clock
+    bool closed_ = false;
     std::unique_ptr<ZuboAppDelegate> delegate_;
     std::map<int, engine::Point> fingers_; // fingers down, at their last scene point
     engine::Acceleration reading_;
