@@ -389,7 +389,7 @@ def ordered_taps():
         bananas.append(f'<g transform="rotate({a} 20 22)">'
                        + path("M20,20 C30,44 50,62 74,62 C72,70 58,74 46,70 C28,62 16,44 14,22 Z", YELLOW, 2.8)
                        + path("M22,28 C30,46 44,58 62,64", "none", 1.8, YELLOW_DARK) + '</g>')
-    picture("75-bananas.png", 80, 80, '<g transform="translate(3,5) scale(0.76)">'
+    picture("75-bananas.png", 80, 80, '<g transform="translate(1,3) scale(0.8)">'
             + "\n".join(bananas + [rect(10, 12, 12, 12, BROWN, 3, 2.5)]) + '</g>')
     picture("75-cherries.png", 80, 80, "\n".join([
         path("M26,52 Q34,24 50,8 Q52,30 58,50", "none", 2.8, GREEN_DARK),
