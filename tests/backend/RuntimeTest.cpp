@@ -1,0 +1,138 @@
+// The headless runtime end to end: a known scene drawn through the engine's draw list lands in a
+// screenshot where it should (transforms, tints, text, letterbox at 2x), a missing image draws
+// nothing, and headless frames run through the application without a window.
+#include "backend/sdl/SdlRuntime.h"
+
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "platform/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessRuntime : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wobble-runtime-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        writeImage("blue.png", 40, 40, {0, 0, 255, 255});
+        writeImage("bar.png", 80, 20, {0, 255, 0, 255});
+        runtime_ = std::make_unique<backend::SdlRuntime>(
+            backend::SdlRuntime::Options{.headless = true, .resourceDir = dir_.string(), .dataDir = dir_.string()});
+    }
+    void TearDown() override {
+        engine::Director::get().end();
+        platform::Application::get().reset();
+        runtime_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void writeImage(const std::string& name, int w, int h, SDL_Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / name).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<backend::SdlRuntime> runtime_;
+};
+
+struct Shot {
+    SDL_Surface* s;
+    explicit Shot(const fs::path& p) {
+        SDL_Surface* loaded = IMG_Load(p.c_str());
+        s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+    }
+    ~Shot() { if (s) SDL_FreeSurface(s); }
+    // The pixel at scene point (x, y), at 2 pixels per point.
+    SDL_Color at(float x, float y) const {
+        const int px = static_cast<int>(x * 2), py = static_cast<int>((320 - y) * 2);
+        const auto* row = static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
+        return {row[0], row[1], row[2], row[3]};
+    }
+};
+
+bool near(SDL_Color got, SDL_Color want) {
+    auto d = [](int a, int b) { return std::abs(a - b) <= 24; };
+    return d(got.r, want.r) && d(got.g, want.g) && d(got.b, want.b);
+}
+
+TEST_F(HeadlessRuntime, ScreenshotShowsTheSceneWhereItIsPlaced) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create({255, 0, 0, 255}));
+    auto blue = engine::Sprite::create("blue.png"); // 20 by 20 points
+    blue->setPosition(100, 100);
+    scene->addChild(blue);
+    auto bar = engine::Sprite::create("bar.png"); // 40 by 10 points, stood on end
+    bar->setPosition(300, 200);
+    bar->setRotation(90);
+    scene->addChild(bar);
+    auto tinted = engine::Sprite::create("bar.png");
+    tinted->setPosition(400, 280);
+    tinted->setColor({0, 0, 0});
+    scene->addChild(tinted);
+    auto missing = engine::Sprite::create("not-drawn.png");
+    missing->setPosition(240, 160);
+    scene->addChild(missing);
+    auto label = engine::Label::create("WWWW", "Marker Felt", 30);
+    label->setPosition(240, 40);
+    label->setColor({255, 255, 255});
+    scene->addChild(label);
+    EXPECT_EQ(missing->contentSize(), (engine::Size{0, 0}));
+
+    engine::Director::get().runWithScene(scene);
+    ASSERT_TRUE(runtime_->step(1.0f / 60));
+    const fs::path file = dir_ / "shot.png";
+    ASSERT_TRUE(runtime_->saveScreenshot(file.string()));
+
+    Shot shot(file);
+    ASSERT_NE(shot.s, nullptr);
+    EXPECT_EQ(shot.s->w, 960);
+    EXPECT_EQ(shot.s->h, 640);
+    const SDL_Color red{255, 0, 0, 255}, blueC{0, 0, 255, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    EXPECT_TRUE(near(shot.at(5, 5), red));
+    EXPECT_TRUE(near(shot.at(100, 100), blueC));
+    EXPECT_TRUE(near(shot.at(109, 91), blueC));
+    EXPECT_TRUE(near(shot.at(112, 100), red));
+    // Rotated a quarter turn the bar is tall: 15 points above its centre is bar, 15 beside is not.
+    EXPECT_TRUE(near(shot.at(300, 215), green));
+    EXPECT_TRUE(near(shot.at(315, 200), red));
+    EXPECT_TRUE(near(shot.at(400, 280), black));
+    EXPECT_TRUE(near(shot.at(240, 160), red)); // the missing image is nothing
+
+    // Text is drawn, in its colour, inside the label's box.
+    const engine::Size box = label->contentSize();
+    int white = 0;
+    for (float x = 240 - box.width / 2; x < 240 + box.width / 2; x += 1) {
+        for (float y = 40 - box.height / 2; y < 40 + box.height / 2; y += 1) white += near(shot.at(x, y), {255, 255, 255, 255});
+    }
+    EXPECT_GT(white, 20);
+}
+
+TEST_F(HeadlessRuntime, StepsRunTheEngineWithoutAWindow) {
+    auto scene = engine::Scene::create();
+    engine::Director::get().runWithScene(scene);
+    const long long before = engine::Director::get().frameCount();
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(runtime_->step(1.0f / 60));
+    EXPECT_EQ(engine::Director::get().frameCount(), before + 10);
+    EXPECT_EQ(platform::Application::get().host(), &runtime_->host());
+    EXPECT_EQ(runtime_->host().dataDirectory(), dir_.string());
+    EXPECT_FALSE(runtime_->saveScreenshot((dir_ / "no-such-folder" / "shot.png").string()));
+    platform::Application::get().handleLifecycle(platform::LifecycleEvent::Terminate);
+    EXPECT_FALSE(runtime_->step(1.0f / 60));
+}
+
+} // namespace
