@@ -184,9 +184,9 @@ def shell():
         cork(62, 215, 1.0, "happy", -12),
         path("M108,150 q6,-14 14,-6 q6,8 -6,14 q-5,3 -4,10", "none", 3.5),
         circle(112, 178, 2.5, INK, 0),
-        rect(292, 44, 156, 92, CHALK, 12, 4),
-        rect(298, 50, 144, 80, "none", 8, 1.5, "#6e8a77"),
-        text(370, 32, "Your IQ", 15, INK),
+        rect(292, 52, 156, 90, CHALK, 12, 4),
+        rect(298, 58, 144, 78, "none", 8, 1.5, "#6e8a77"),
+        text(370, 40, "Your IQ", 15, INK),
     ]))
     picture("main-play-btn.png", 130, 50, button(130, 50, GREEN, GREEN_DARK, "Play", 28))
     picture("main-facebook-btn.png", 100, 22, button(100, 22, BLUE, BLUE_DARK, "Share IQ", 13, sw=2))
