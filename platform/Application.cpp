@@ -26,7 +26,9 @@ Application& Application::get() {
     return app;
 }
 
-Application::Application() : alerts_(std::make_unique<AlertCenter>()) {}
+// The director is made first so that it is destroyed last: the alert nodes this object holds may
+// still reach it while they are freed at exit.
+Application::Application() : alerts_((engine::Director::get(), std::make_unique<AlertCenter>())) {}
 
 Application::~Application() = default;
 

@@ -5,6 +5,7 @@
 #include "platform/NetworkMonitor.h"
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -22,14 +23,10 @@ namespace {
 constexpr auto kInterval = std::chrono::seconds(10);
 constexpr int kConnectTimeoutMs = 3000;
 
-std::mutex& injectionMutex() {
-    static std::mutex m;
-    return m;
-}
-std::optional<NetworkStatus>& injection() {
-    static std::optional<NetworkStatus> status;
-    return status;
-}
+// Constant-initialised and trivially destroyed, so a worker still winding down while the process
+// exits never reads a destroyed object. kNone means nothing is injected.
+constexpr int kNone = INT_MIN;
+constinit std::atomic<int> injected{kNone};
 
 // A non-blocking connect that gives up after the timeout.
 bool canConnect(const addrinfo& address) {
@@ -99,18 +96,18 @@ void NetworkMonitor::stopNotifier() {
 }
 
 NetworkStatus NetworkMonitor::currentReachabilityStatus() const {
-    if (std::optional<NetworkStatus> injected = injectedStatus()) return *injected;
+    if (std::optional<NetworkStatus> status = injectedStatus()) return *status;
     return static_cast<NetworkStatus>(status_.load());
 }
 
 void NetworkMonitor::setInjectedStatus(std::optional<NetworkStatus> status) {
-    std::lock_guard lock(injectionMutex());
-    injection() = status;
+    injected.store(status ? static_cast<int>(*status) : kNone);
 }
 
 std::optional<NetworkStatus> NetworkMonitor::injectedStatus() {
-    std::lock_guard lock(injectionMutex());
-    return injection();
+    const int status = injected.load();
+    if (status == kNone) return std::nullopt;
+    return static_cast<NetworkStatus>(status);
 }
 
 void NetworkMonitor::run() {
