@@ -64,22 +64,23 @@ class Game {
 public:
     struct Options {
         // The game's resources; tests and tools pass WOBBLECORK_RESOURCE_DIR.
-        std::string resourceDir;
+        std::string resourceDir = {};
         // The store's folder; empty: a fresh temporary folder, removed when the game ends (or, with
         // playerStore, the player's own per-user folder).
-        std::string dataDir;
+        std::string dataDir = {};
         bool playerStore = false;
         // Stored progress written before launch. Given any of these (or `store`), the store holds the
         // first-launch record with them changed, so the game loads them as a returning player's.
-        std::optional<int> stageIdx;
-        std::optional<int> stageNum;
-        std::optional<int> checkptNum;
-        std::optional<float> iq;
-        std::optional<float> life;
-        // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
-        std::map<std::string, Json> store;
+        std::optional<int> stageIdx = {};
+        std::optional<int> stageNum = {};
+        std::optional<int> checkptNum = {};
+        std::optional<float> iq = {};
+        std::optional<float> life = {};
+        // (Every member has an initialiser so that designated initialisers may leave any out.)
+    // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
+        std::map<std::string, Json> store = {};
         // The store file's exact text (a damaged store, say); replaces everything above.
-        std::optional<std::string> storeText;
+        std::optional<std::string> storeText = {};
         // The random source's seed (every run of a test sees the same "random" layouts); none: the clock.
         std::optional<uint32_t> seed = 1u;
         // A window that shows every frame, paced in real time (a script played without --headless).

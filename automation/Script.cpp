@@ -31,7 +31,8 @@ std::vector<std::string> splitSegments(std::string_view line, std::string& witho
             continue;
         }
         if (c == '"') inQuote = !inQuote;
-        if (!inQuote && c == '#') break;
+        // A path's '#' (alerts/#) sits inside a word; a comment starts a line or follows a space.
+        if (!inQuote && c == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) break;
         if (!inQuote && c == ';') { segments.emplace_back(); continue; }
         segments.back() += c;
     }
@@ -295,7 +296,8 @@ std::variant<Script, ScriptError> Script::parse(std::string_view source) {
 }
 
 const char* Script::reference() {
-    return R"(Script commands (one per line; '#' starts a comment; touch commands joined by ';' form one event):
+    return R"(Script commands (one per line; a word starting with '#' starts a comment; touch commands joined by
+';' on one line form one touch event):
   wait S                   run frames of 1/60 s for S seconds (rounded to whole frames)
   frames N                 run N frames
   down ID X Y              put finger ID down at scene point X Y (origin lower left, y up)

@@ -1,6 +1,7 @@
 // The runner's script language, parsed whole before anything runs so that a typo on the last line
-// is reported before the game starts. One command per line; '#' starts a comment outside quotes;
-// touch commands joined by ';' on one line form one touch event. A parse error names the line.
+// is reported before the game starts. One command per line; a word that starts with '#' starts a
+// comment (outside quotes; the '#' inside a path such as alerts/# is a length); touch commands
+// joined by ';' on one line form one touch event. A parse error names the line.
 // What the commands mean is the runner's business (ScriptRunner.h); this file only reads them.
 #pragma once
 
