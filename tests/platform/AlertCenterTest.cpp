@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
@@ -169,11 +170,17 @@ TEST_F(AlertCenterTest, ClickingADrawnButtonPressesIt) {
 }
 
 TEST_F(AlertCenterTest, TheDrawnAlertShowsItsTextsAboveTheScene) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::Label::create("under the alert", "Marker Felt", 25));
+    engine::Director::get().runWithScene(scene);
     makeAlert(872, &recorder).show();
     Application::get().frame(1.0f / 60);
     std::vector<std::string> texts;
     for (const engine::DrawCommand& c : engine::Director::get().drawList().commands())
         if (c.kind == engine::DrawCommand::Kind::Text) texts.push_back(c.text);
+    // The scene first, then the alert with its message's line break kept.
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "under the alert");
     for (const char* expected : {"Reset Score", "Your game score will be reset.", "Are you sure?", "No", "Yes"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 
