@@ -1,0 +1,205 @@
+// The shared stage mechanics: rub counter, number counter, posture bounds and drag by delta.
+// Each table holds the boundary cases the stages depend on.
+#include "Data.h"
+#include "Stages/StageMechanics.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using engine::Point;
+using namespace mechanics;
+
+namespace {
+
+engine::Ptr<engine::Touch> touchAt(Point scene) {
+    return engine::make<engine::Touch>(1, engine::Director::get().convertToUI(scene));
+}
+
+void moveTouch(engine::Touch* touch, Point scene) { touch->moveTo(engine::Director::get().convertToUI(scene)); }
+
+} // namespace
+
+TEST(RubCounter, FadesWithTheCountAndPassesTenMovesAfterInvisible) {
+    struct Case {
+        int16_t start;
+        int moves;
+        int opacity;
+        bool passes;
+    };
+    const Case cases[] = {
+        {50, 1, 249, false}, {50, 49, 5, false}, {50, 50, 0, false}, {50, 59, 0, false}, {50, 60, 0, true},
+        {30, 1, 246, false}, {30, 30, 0, false}, {30, 39, 0, false}, {30, 40, 0, true},
+    };
+    for (const Case& c : cases) {
+        engine::Ptr<engine::Node> rubbed = engine::Node::create();
+        int16_t count = c.start;
+        bool passed = false;
+        for (int i = 0; i < c.moves; ++i) passed = rubMove(count, c.start, true, rubbed.get());
+        EXPECT_EQ(rubbed->opacity(), c.opacity) << c.start << " after " << c.moves;
+        EXPECT_EQ(passed, c.passes) << c.start << " after " << c.moves;
+    }
+}
+
+TEST(RubCounter, AMoveThatDoesNotQualifyChangesNothingButStillJudges) {
+    engine::Ptr<engine::Node> rubbed = engine::Node::create();
+    int16_t count = 50;
+    rubMove(count, 50, true, rubbed.get());
+    EXPECT_FALSE(rubMove(count, 50, false, rubbed.get()));
+    EXPECT_EQ(count, 49);
+    EXPECT_EQ(rubbed->opacity(), 249);
+
+    count = -10;
+    EXPECT_TRUE(rubMove(count, 50, false, rubbed.get())) << "every move judges the counter";
+    EXPECT_EQ(count, -10);
+}
+
+class NumberCounterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Data::clearForTests();
+        Data::get().setSettingSound(true);
+        engine::AudioEngine::get().resetCounts();
+        layer = engine::Node::create();
+        minus = layer->addChild(engine::Label::create(" - ", "Marker Felt", 72));
+        number = layer->addChild(engine::Label::create("0", "Marker Felt", 72));
+        add = layer->addChild(engine::Label::create(" + ", "Marker Felt", 72));
+        ok = layer->addChild(engine::Node::create());
+        ok->setContentSize({80, 40});
+        minus->setPosition(120, 80);
+        number->setPosition(192, 80);
+        add->setPosition(264, 80);
+        ok->setPosition(384, 80);
+    }
+    void TearDown() override { Data::clearForTests(); }
+
+    CounterTouch touchOn(const engine::Node* node, int16_t answer) {
+        engine::Ptr<engine::Touch> touch = touchAt(node->position());
+        return numberCounterTouch(touch.get(), add, minus, ok, number, num, answer);
+    }
+    int clicks() const {
+        const auto& counts = engine::AudioEngine::get().effectCounts();
+        auto it = counts.find("click.caf");
+        return it == counts.end() ? 0 : it->second;
+    }
+
+    engine::Ptr<engine::Node> layer;
+    engine::Label* minus = nullptr;
+    engine::Label* number = nullptr;
+    engine::Label* add = nullptr;
+    engine::Node* ok = nullptr;
+    int16_t num = 0;
+};
+
+TEST_F(NumberCounterTest, StepsWithinZeroToNineAndClicksEveryTime) {
+    EXPECT_EQ(touchOn(minus, 8), CounterTouch::Stepped);
+    EXPECT_EQ(num, 0) << "minus at 0 stays at 0";
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(touchOn(add, 8), CounterTouch::Stepped);
+    EXPECT_EQ(num, 9) << "plus at 9 stays at 9";
+    EXPECT_EQ(number->string(), "9");
+    EXPECT_EQ(touchOn(minus, 8), CounterTouch::Stepped);
+    EXPECT_EQ(number->string(), "8");
+    EXPECT_EQ(clicks(), 12);
+}
+
+TEST_F(NumberCounterTest, DoneDecidesOnlyWithTheAnswer) {
+    struct Case {
+        const char* what;
+        int plusTaps;
+        bool onNumber; // the touch lands on the shown number instead of done
+        CounterTouch expected;
+    };
+    const Case cases[] = {
+        {"done with the answer", 3, false, CounterTouch::Right},
+        {"done with another number", 2, false, CounterTouch::Missed},
+        {"the number itself", 3, true, CounterTouch::Missed},
+    };
+    for (const Case& c : cases) {
+        resetNumberCounter(number, num);
+        for (int t = 0; t < c.plusTaps; ++t) touchOn(add, 3);
+        EXPECT_EQ(touchOn(c.onNumber ? static_cast<engine::Node*>(number) : ok, 3), c.expected) << c.what;
+    }
+    resetNumberCounter(number, num);
+    EXPECT_EQ(num, 0);
+    EXPECT_EQ(number->string(), "0");
+}
+
+TEST(PostureTest, BoundsAreTheFloatWidenedAndComparedStrictly) {
+    struct Case {
+        const char* what;
+        bool got;
+        bool expected;
+    };
+    const double justAbove03f = std::nextafter(static_cast<double>(0.3f), 1.0);
+    const Case cases[] = {
+        {"0.3 is not above 0.3 (0.3f is 0.30000001192...)", isAbove(0.3, 0.3f), false},
+        {"0.3f itself is not above 0.3f", isAbove(static_cast<double>(0.3f), 0.3f), false},
+        {"the next double is above", isAbove(justAbove03f, 0.3f), true},
+        {"0.3 is below 0.3", isBelow(0.3, 0.3f), true},
+        {"0.9 is not below 0.9 (0.9f is 0.89999997...)", isBelow(0.9, 0.9f), false},
+        {"0.9 is above 0.9", isAbove(0.9, 0.9f), true},
+        {"0.8 is not above 0.8 (0.8f is 0.80000001...)", isAbove(0.8, 0.8f), false},
+        {"0.5 is exact: not above", isAbove(0.5, 0.5f), false},
+        {"-1.0 between -1.1 and -0.9", isBetween(-1.0, -1.1f, -0.9f), true},
+        {"-0.9 lies inside -0.9f", isBetween(-0.9, -1.1f, -0.9f), true},
+        {"-1.1 lies inside -1.1f", isBetween(-1.1, -1.1f, -0.9f), true},
+        {"-1.2 is outside", isBetween(-1.2, -1.1f, -0.9f), false},
+        {"|-0.3| below 0.3", isMagnitudeBelow(-0.3, 0.3f), true},
+        {"|x| = 0.3f not below", isMagnitudeBelow(static_cast<double>(-0.3f), 0.3f), false},
+        {"|x| above 0.8", isMagnitudeAbove(-0.85, 0.8f), true},
+        {"single precision: 0.30000001 rounds to 0.3f, not below", isMagnitudeBelowSingle(0.30000001, 0.3f), false},
+        {"double precision: 0.30000001 is below", isMagnitudeBelow(0.30000001, 0.3f), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(DragByDelta, FollowsTheFingersMovement) {
+    engine::Ptr<engine::Node> node = engine::Node::create();
+    node->setPosition(100, 100);
+    engine::Ptr<engine::Touch> touch = touchAt({10, 10});
+    Point origin;
+    startDrag(origin, touch.get());
+    moveTouch(touch.get(), {30, 5});
+    dragByDelta(node.get(), origin, touch.get());
+    EXPECT_EQ(node->position(), (Point{120, 95}));
+    moveTouch(touch.get(), {40, 50});
+    dragByDelta(node.get(), origin, touch.get(), DragAxes::XOnly);
+    EXPECT_EQ(node->position(), (Point{130, 95}));
+    EXPECT_EQ(origin, (Point{40, 50}));
+}
+
+TEST(DragByDelta, UpwardOnlyMovesAboveTheHighestPointReached) {
+    struct Step {
+        float touchY;
+        float nodeY;
+    };
+    // The finger starts at y 100, the node at y 50.
+    const Step steps[] = {{110, 60}, {105, 60}, {108, 60}, {110, 60}, {115, 65}, {200, 150}};
+    engine::Ptr<engine::Node> node = engine::Node::create();
+    node->setPosition(7, 50);
+    engine::Ptr<engine::Touch> touch = touchAt({0, 100});
+    Point origin;
+    startDrag(origin, touch.get());
+    for (const Step& s : steps) {
+        moveTouch(touch.get(), {0, s.touchY});
+        dragUpward(node.get(), origin, touch.get());
+        EXPECT_EQ(node->position().y, s.nodeY) << "touch at " << s.touchY;
+        EXPECT_EQ(node->position().x, 7);
+    }
+}
+
+TEST(DragByDelta, AbsoluteXFollowsOnlyBelowTheBound) {
+    engine::Ptr<engine::Node> node = engine::Node::create();
+    node->setPosition(240, 80);
+    engine::Ptr<engine::Touch> touch = touchAt({240, 10});
+    EXPECT_FALSE(followXBelow(node.get(), touch.get(), 240));
+    moveTouch(touch.get(), {200, 30});
+    EXPECT_TRUE(followXBelow(node.get(), touch.get(), 240));
+    EXPECT_EQ(node->position(), (Point{200, 80}));
+}
