@@ -67,6 +67,9 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
     const SDL_Rect clip{static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
                         static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    // Untextured quads (fills, dots, the help panel) blend by the renderer's draw mode, which
+    // starts as "none" on some renderers: a translucent dimmer would come out solid black.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     for (const DrawCommand& c : list.commands()) {
         const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
