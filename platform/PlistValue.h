@@ -3,6 +3,7 @@
 // its keys in file order, so "the first matching entry" is the same on every run.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,7 +23,10 @@ public:
     PlistValue() = default;
     PlistValue(std::string s) : value_(std::move(s)) {}
     PlistValue(const char* s) : value_(std::string(s)) {}
-    PlistValue(int64_t i) : value_(i) {}
+    // Any integer type, so PlistValue(5) is not ambiguous between integer, real and boolean.
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    PlistValue(T i) : value_(static_cast<int64_t>(i)) {}
     PlistValue(double d) : value_(d) {}
     PlistValue(bool b) : value_(b) {}
     PlistValue(PlistArray a) : value_(std::move(a)) {}

@@ -48,7 +48,7 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesASaveAndAReload) {
         store.setInteger(INT32_MIN, "furthestStageCleared");
         store.setInteger(INT64_MIN, "huge");
         store.setFloat(123.456f, "iq");
-        store.setFloat(0.004f, "tiny");
+        store.setFloat(0.0001234f, "tiny");
         store.setFloat(-5.0f, "life");
         store.setBool(true, "settingSound");
         store.setBool(false, "settingMusic");
@@ -62,7 +62,7 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesASaveAndAReload) {
     EXPECT_EQ(store.integerForKey("furthestStageCleared"), INT32_MIN);
     EXPECT_EQ(store.integerForKey("huge"), INT64_MIN);
     EXPECT_EQ(store.floatForKey("iq"), 123.456f); // bit-exact, not rounded to a few decimals
-    EXPECT_EQ(store.floatForKey("tiny"), 0.004f);
+    EXPECT_EQ(store.floatForKey("tiny"), 0.0001234f);
     EXPECT_EQ(store.floatForKey("life"), -5.0f);
     EXPECT_TRUE(store.boolForKey("settingSound"));
     EXPECT_FALSE(store.boolForKey("settingMusic"));
