@@ -26,7 +26,7 @@ constexpr float kMessageSize = 13;
 constexpr float kButtonSize = 17;
 
 constexpr engine::Color4B kDim{0, 0, 0, 110};
-constexpr engine::Color4B kPanel{246, 246, 246, 250};
+constexpr engine::Color4B kPanel{246, 246, 246, 255};
 constexpr engine::Color4B kSeparator{196, 196, 200, 255};
 constexpr engine::Color3B kTitleColor{0, 0, 0};
 constexpr engine::Color3B kMessageColor{40, 40, 40};
