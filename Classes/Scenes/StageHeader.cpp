@@ -108,7 +108,9 @@ bool StageHeader::init() {
     pauselayer_->setPosition(0, 0);
     pauselayer_->setVisible(false);
 
-    updateLbls();
+    // The IQ labels stay empty until the driver's first updateLbls; the boy starts where the
+    // time bar's percentage puts him.
+    boy_->setPosition((b - 20) * timeBar_->percentage() / 100 + 15, 10);
     setTouchEnabled(true);
     return true;
 }

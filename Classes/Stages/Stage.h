@@ -3,6 +3,8 @@
 // priority 0 (swallowing) unless it asks for all touches as sets with useAllTouches().
 // Every call to the driver goes through its parent and is null-safe: while init and initStage run
 // the stage has no parent yet, and such a call reaches nobody.
+// A stage that follows a touch clears its follow state in touchCancelled (an alert or a lost focus
+// cancels the fingers that are down) and judges nothing there.
 #pragma once
 
 #include "engine/Layer.h"
