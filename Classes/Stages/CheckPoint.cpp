@@ -14,12 +14,13 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "platform/Console.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <string>
 
 using namespace engine;
 
@@ -66,8 +67,8 @@ void CheckPoint::initStage() {
 
     scaleStages_ = data.maxNumOfStages();
     if (scaleStages_ <= 0) {
-        std::fprintf(stderr, "CheckPoint: the store holds %d as maxNumOfStages; the scale shows %d stages\n",
-                     static_cast<int>(scaleStages_), static_cast<int>(kGameStages));
+        platform::Console::warn("the stored maxNumOfStages is " + std::to_string(scaleStages_) +
+                                "; the checkpoint's scale shows " + std::to_string(kGameStages) + " stages");
         scaleStages_ = kGameStages;
     }
 
