@@ -1,17 +1,20 @@
 // Routes touch events to handlers.
 //
-// Frame-by-frame, for one finger:
+// Frame by frame, for one finger (each handle() call is one event, one delivery):
 //   frame N   began: claiming handlers are asked in priority order (lower first; among equal
-//             priorities the one registered last first). The first that answers yes claims it;
-//             if it swallows, nobody else sees it. Then all-touches handlers get the touches that
-//             were not swallowed, if any remain.
-//   frame N+1 moved: a claimed touch goes to its claimer only; an unclaimed one to the
-//             all-touches handlers.
-//   frame N+2 ended or cancelled: as moved, then the claim is forgotten.
-// A handler added or removed during a delivery takes effect when the delivery ends, removals
-// first; a removed handler gets nothing more at once, and its claims are dropped.
+//             priorities the one registered last first, so a child layer before its parent).
+//             The first that answers yes claims it; if it swallows, nobody else is asked. Then
+//             the all-touches handlers get the began touches nobody swallowed, if any remain.
+//   frame N+1 moved: a claimed touch goes to its claimer only (a claimer that does not swallow
+//             passes it on); an unclaimed one to the all-touches handlers.
+//   frame N+2 ended or cancelled: as moved, then the claim is forgotten and the finger leaves
+//             allTouches() (during this delivery it is still there).
+// A handler added during a delivery first sees the next event. A handler removed during a
+// delivery is skipped at once, and a claim it answered in that delivery is dropped: the claiming
+// stage that replaces a passed stage never hears of the finger, an all-touches stage gets its moves
+// and end. When the delivery ends, removals are swept first, then additions are put in place.
 // While disabled (an alert) or suspended (a scene transition) events reach no handler.
-// The event's allTouches() holds every finger on the screen, those that just ended included.
+// The event's allTouches() holds every finger on the screen, in the order they began.
 #pragma once
 
 #include "engine/DeferredList.h"
