@@ -166,8 +166,10 @@ TEST(Sounds, CafEffectsDecodeToTheirSamples) {
 TEST(Sounds, EffectsPlayAndMissingOnesAreReportedOnce) {
     const fs::path dir = freshDir("audio");
     writeCaf(dir / "click.caf", 22050, 2205);
+    // The dummy device, whatever the machine has, so the effects really load and play.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     backend::SdlAudio audio(dir.string());
-    if (audio.isSilent()) GTEST_SKIP() << "no audio driver at all, not even the dummy one";
+    if (audio.isSilent()) GTEST_SKIP() << "this SDL has no dummy audio driver";
     audio.preloadEffect("click.caf");
     EXPECT_TRUE(audio.hasEffect("click.caf"));
     audio.playEffect("click.caf");
@@ -188,6 +190,24 @@ TEST(Sounds, EffectsPlayAndMissingOnesAreReportedOnce) {
               }),
               1);
     fs::remove_all(dir);
+}
+
+TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    std::unique_ptr<backend::SdlAudio> audio;
+    EXPECT_EQ(reportsOf("no audio device", [&] {
+                  audio = std::make_unique<backend::SdlAudio>("/nonexistent");
+                  audio->preloadEffect("click.caf");
+                  audio->playEffect("click.caf");
+                  audio->playMusic("background-music.mp3", true);
+                  audio->pauseMusic();
+                  audio->resumeMusic();
+                  audio->stopMusic();
+              }),
+              1);
+    EXPECT_TRUE(audio->isSilent());
+    audio.reset();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
 }
 
 } // namespace
