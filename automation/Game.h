@@ -22,7 +22,8 @@
 //   game.drag({100, 100}, {300, 100}, 0.5);
 //   game.setAcceleration({-1, 0, 0});                        // every frame from now on
 //   game.pressAlert(1);                                     // false when no alert is open
-//   Json s = game.state();  s["nodes/#"], s["data/iq"], s["alerts/0/title"] ...
+//   automation::Json s = game.state();   // paths as in scripts: s["nodes/#"], s["alerts/0/title"]
+//   EXPECT_EQ(s["data/iq"], 10);  EXPECT_EQ(game.data().life(), 100);  game.stageHeader()->...
 //
 // Only one Game exists at a time; its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.

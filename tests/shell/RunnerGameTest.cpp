@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 using automation::Game;
@@ -166,6 +167,13 @@ TEST(RunnerGame, ScriptOutcomesAndTheirMessages) {
         {"tapon no-such-image.png\n", ScriptRunner::kExpectFailed, {"test.wcs:1:", "no visible node shows no-such-image.png"}},
         {"tapon \"no such text\" 0\n", ScriptRunner::kExpectFailed, {"no visible node shows \"no such text\""}},
         {"wait 0.1\n\nalert 0\n", ScriptRunner::kScriptError, {"test.wcs:3:", "no alert is open"}},
+        {"tapon main-options-btn.png\nwait 0.5\ntapon \"Reset Score\"\nexpect alerts/0/tag == 872\nalert 2\n",
+         ScriptRunner::kScriptError,
+         {"test.wcs:5:", "the open alert has no button 2 (its buttons: [\"No\",\"Yes\"])"}},
+        {"tapon main-options-btn.png\nwait 0.5\ntapon \"Reset Score\"\nalert 1\nwait 0.5\n"
+         "expect scene == \"StageScene\"\nexpect alerts/# == 0\n",
+         ScriptRunner::kPassed,
+         {}},
         {"up a\n", ScriptRunner::kScriptError, {"test.wcs:1:", "finger a is not down"}},
         {"down a 1 1\ndown a 2 2\n", ScriptRunner::kScriptError, {"test.wcs:2:", "finger a is already down"}},
         {"down a 1 1; move a 2 2\n", ScriptRunner::kScriptError, {"changes twice in one touch event"}},
@@ -193,4 +201,47 @@ TEST(RunnerGame, ScriptPlaysTheGameAndPrintsTheState) {
     EXPECT_EQ(state->at("frame"), Json(32)); // the tap's frame, the wait's 30 and one more
     EXPECT_EQ(state->at("time"), Json(32 / 60.0));
     EXPECT_EQ(state->at("scene"), Json("StageScene"));
+}
+
+TEST(RunnerGame, ReadingsArriveBeforeEachFrameForAsLongAsAsked) {
+    Game game(fresh());
+    const engine::Accelerometer& accelerometer = game.director().accelerometer();
+    game.setAcceleration({0.25, -0.5, -1, 0}, 3);
+    game.frames(5);
+    // Delivered before frames 1, 2 and 3 only; each reading carries the game time of its frame.
+    EXPECT_DOUBLE_EQ(accelerometer.lastReading().timestamp, 2 / 60.0);
+    EXPECT_DOUBLE_EQ(accelerometer.lastReading().y, -0.5);
+    game.setAcceleration({1, 0, 0, 0});
+    game.frames(4);
+    EXPECT_DOUBLE_EQ(accelerometer.lastReading().timestamp, 8 / 60.0);
+    EXPECT_DOUBLE_EQ(accelerometer.lastReading().x, 1);
+}
+
+TEST(RunnerGame, TapsAndDragsTakeTheirFrames) {
+    Game game(fresh());
+    game.tap({10, 10});
+    EXPECT_EQ(game.frameCount(), 1);
+    game.drag({10, 10}, {100, 10}, 0.5); // 30 moves, each after a frame, and one frame before the lift
+    EXPECT_EQ(game.frameCount(), 32);
+    EXPECT_TRUE(game.director().touchDispatcher().allTouches().empty());
+}
+
+TEST(RunnerGame, ShotSavesTheFrameAsPng) {
+    Game game(fresh());
+    game.frames(1);
+    const std::string file = game.dataDir() + "/menu.png";
+    ASSERT_TRUE(game.shot(file));
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_FALSE(game.shot(game.dataDir() + "/no/such/folder/menu.png"));
+}
+
+TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = "<plist><dict><key>stageIdx</key><integ"});
+    game.frames(1);
+    EXPECT_EQ(game.state()["scene"], "MainMenu");
+    EXPECT_EQ(game.state()["data/maxNumOfStages"], 80);
+    EXPECT_EQ(game.state()["saved/stageIdx"], 0);
 }
