@@ -49,7 +49,10 @@ public:
     static constexpr float kStartIq = 20;
     static constexpr float kStartLife = 50;
 
-    explicit StagePlay(const std::string& stage, uint32_t seed = 1) : name_(stage), game_(options(stage, seed)) {
+    // A stage whose test makes more than four wrong moves starts with more life, so that the bar
+    // does not end it first.
+    explicit StagePlay(const std::string& stage, uint32_t seed = 1, float life = kStartLife)
+        : name_(stage), game_(options(stage, seed, life)) {
         game_.enterStageScene();
         // Entering the stage scene clicked; count only what the stage plays.
         engine::AudioEngine::get().resetCounts();
@@ -105,7 +108,7 @@ public:
 private:
     static constexpr int kFinger = 1;
 
-    static automation::Game::Options options(const std::string& stage, uint32_t seed) {
+    static automation::Game::Options options(const std::string& stage, uint32_t seed, float life) {
         const Place p = placeOf(stage);
         EXPECT_GE(p.idx, 0) << stage << " is not in the stage order";
         automation::Game::Options o;
@@ -114,7 +117,7 @@ private:
         o.stageNum = p.num;
         o.checkptNum = p.checkpoints;
         o.iq = kStartIq;
-        o.life = kStartLife;
+        o.life = life;
         o.seed = seed;
         return o;
     }
