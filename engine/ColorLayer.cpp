@@ -20,13 +20,12 @@ Ptr<ColorLayer> ColorLayer::create(Color4B color, float width, float height) {
 }
 
 void ColorLayer::draw(DrawList& out, const AffineTransform& toWorld) const {
-    DrawCommand c;
+    DrawCommand& c = out.next();
     c.kind = DrawCommand::Kind::Fill;
     c.transform = toWorld;
     c.rect = {{0, 0}, contentSize()};
     const Color3B tint = color();
     c.color = {tint.r, tint.g, tint.b, opacity()};
-    out.add(std::move(c));
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Geometry.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,33 @@ struct DrawCommand {
     std::string text;
 };
 
+// Keeps its commands between frames: clear() only forgets how many are in use, and next() hands
+// out a used slot again (its strings keep their storage), so a steady frame allocates nothing.
 class DrawList {
 public:
-    void add(DrawCommand command) { commands_.push_back(std::move(command)); }
-    void clear() { commands_.clear(); }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    size_t size() const { return commands_.size(); }
+    // A fresh command at the end of the list, every field reset.
+    DrawCommand& next() {
+        if (count_ == commands_.size()) commands_.emplace_back();
+        DrawCommand& c = commands_[count_++];
+        c.kind = DrawCommand::Kind::Fill;
+        c.transform = {};
+        c.rect = {};
+        c.color = {};
+        c.texture = nullptr;
+        c.textureRect = {};
+        c.font.clear();
+        c.fontSize = 0;
+        c.text.clear();
+        return c;
+    }
+    void add(DrawCommand command) { next() = std::move(command); }
+    void clear() { count_ = 0; }
+    std::span<const DrawCommand> commands() const { return {commands_.data(), count_}; }
+    size_t size() const { return count_; }
 
 private:
     std::vector<DrawCommand> commands_;
+    size_t count_ = 0;
 };
 
 } // namespace engine

@@ -47,16 +47,15 @@ void Label::draw(DrawList& out, const AffineTransform& toWorld) const {
     const Color3B tint = color();
     for (const TextLine& line : lines_) {
         if (line.text.empty()) continue;
-        DrawCommand c;
+        DrawCommand& c = out.next();
         c.kind = DrawCommand::Kind::Text;
         c.transform = toWorld;
         c.rect = {line.origin, {line.width, lineHeight_}};
         c.color = {tint.r, tint.g, tint.b, opacity()};
-        c.font = font_;
+        c.font.assign(font_);
         c.fontSize = fontSize_;
-        c.text = line.text;
-        out.add(std::move(c));
-    }
+        c.text.assign(line.text);
+        }
 }
 
 } // namespace engine

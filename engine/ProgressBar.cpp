@@ -21,7 +21,7 @@ void ProgressBar::draw(DrawList& out, const AffineTransform& toWorld) const {
     if (part <= 0) return;
     const Size size = contentSize();
     const Rect source = sprite_->textureRect();
-    DrawCommand c;
+    DrawCommand& c = out.next();
     c.kind = DrawCommand::Kind::Image;
     c.transform = toWorld;
     c.rect = {0, 0, size.width * part, size.height};
@@ -29,7 +29,6 @@ void ProgressBar::draw(DrawList& out, const AffineTransform& toWorld) const {
     c.color = {tint.r, tint.g, tint.b, opacity()};
     c.texture = texture;
     c.textureRect = {source.origin.x, source.origin.y, source.size.width * part, source.size.height};
-    out.add(std::move(c));
 }
 
 } // namespace engine

@@ -42,7 +42,7 @@ const std::string& Sprite::imageName() const {
 
 void Sprite::draw(DrawList& out, const AffineTransform& toWorld) const {
     if (!texture_ || texture_->isEmpty()) return;
-    DrawCommand c;
+    DrawCommand& c = out.next();
     c.kind = DrawCommand::Kind::Image;
     c.transform = toWorld;
     c.rect = {{0, 0}, contentSize()};
@@ -50,7 +50,6 @@ void Sprite::draw(DrawList& out, const AffineTransform& toWorld) const {
     c.color = {tint.r, tint.g, tint.b, opacity()};
     c.texture = texture_.get();
     c.textureRect = textureRect_;
-    out.add(std::move(c));
 }
 
 } // namespace engine
