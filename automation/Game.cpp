@@ -13,7 +13,6 @@
 #include "Data.h"
 #include "StageScene.h"
 #include "ZuboAppDelegate.h"
-#include "Scenes/StageHeader.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -22,14 +21,12 @@
 #include "platform/AlertCenter.h"
 #include "platform/Application.h"
 #include "platform/Console.h"
-#include "platform/PlistValue.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 
 #include "backend/sdl/Runtime.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +63,9 @@ void resetProcessState() {
 } // namespace
 
 Game::Game(Options options) : options_(std::move(options)) {
-    assert(!gameRunning && "only one automation::Game at a time: the engine and platform are process-wide");
+    if (gameRunning)
+        throw std::logic_error("only one automation::Game at a time: the engine and the platform are process-wide; "
+                               "let the first one go out of scope before booting another");
     gameRunning = true;
     try {
         boot();
@@ -182,8 +181,9 @@ void Game::frame() {
     }
     if (!backend_->step(1.0f / 60.0f)) closed_ = true;
     ++frames_;
-    if (options_.windowed) {
+    if (options_.windowed && !closed_) {
         // A script in a window plays in real time: one frame per 1/60 s of the machine's clock.
+        // Once the window is closed the rest of the script runs at once against the final state.
         const double now = backend::Runtime::monotonicSeconds();
         if (nextFrameAt_ == 0 || now - nextFrameAt_ > 0.25) nextFrameAt_ = now;
         nextFrameAt_ += 1.0 / 60.0;

@@ -25,7 +25,7 @@
 //   automation::Json s = game.state();   // paths as in scripts: s["nodes/#"], s["alerts/0/title"]
 //   EXPECT_EQ(s["data/iq"], 10);  EXPECT_EQ(game.data().life(), 100);  game.stageHeader()->...
 //
-// Only one Game exists at a time; its destructor ends the engine and resets the application, the
+// Only one Game exists at a time (a second throws std::logic_error); its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.
 // Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
 // to pixels except for shot().
