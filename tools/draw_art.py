@@ -129,7 +129,7 @@ def cork(cx, cy, s=1.0, mood="happy", tilt=0):
         eyes = path("M-17,-4 Q-11,0 -5,-4", "none", 2.5) + path("M5,-4 Q11,0 17,-4", "none", 2.5)
     elif mood == "sad":
         eyes = (circle(-11, -4, 3.5, INK, 0) + circle(11, -4, 3.5, INK, 0)
-                + path("M-18,-14 L-6,-11", "none", 2.5) + path("M18,-14 L6,-11", "none", 2.5))
+                + path("M-18,-11 L-6,-15", "none", 2.5) + path("M18,-11 L6,-15", "none", 2.5))
     else:
         eyes = (circle(-11, -4, 6, WHITE, 2) + circle(11, -4, 6, WHITE, 2)
                 + circle(-10, -3, 3, INK, 0) + circle(12, -3, 3, INK, 0))
@@ -172,21 +172,29 @@ def shell():
         paper(480, 320),
         f'<rect x="0" y="0" width="480" height="44" fill="{PAPER_DARK}" opacity="0.55"/>',
         line(10, 46, 470, 46, 1.5, BROWN_LIGHT, 'stroke-dasharray="6 6"'),
+        # The bar's "Stage n/80" label stands at the lower left corner (game (43.2, 9.6)), over
+        # the paper's rim: give it a tab of the top band's colour so it sits on something.
+        f'<rect x="-12" y="298" width="106" height="34" rx="10" fill="{PAPER_DARK}"/>',
     ]))
 
     # Main menu: title top left, the mascot bottom left, a chalkboard for the white IQ number.
     picture("main-bg.jpg", 480, 320, "\n".join([
         paper(480, 320),
         text(128, 50, "Wobblecork", 42, RED, extra=f'stroke="{INK}" stroke-width="5" paint-order="stroke"'),
-        circle(268, 46, 19, YELLOW, 3.5),
-        text(268, 46, "2", 30, INK),
+        circle(258, 46, 18, YELLOW, 3.5),
+        text(258, 46, "2", 28, INK),
         text(130, 88, "a puzzle game that is never what it seems", 12, BROWN, weight="normal"),
         cork(62, 215, 1.0, "happy", -12),
         path("M108,150 q6,-14 14,-6 q6,8 -6,14 q-5,3 -4,10", "none", 3.5),
         circle(112, 178, 2.5, INK, 0),
-        rect(292, 52, 156, 90, CHALK, 12, 4),
-        rect(298, 58, 144, 78, "none", 8, 1.5, "#6e8a77"),
-        text(370, 40, "Your IQ", 15, INK),
+        # The board holds the white IQ number (centred on game (370, 210)) and, on its lower
+        # edge, the share button (game (390, 170)), so the button reads as part of the board
+        # instead of a button stuck over its frame; a chalk arrow points the way to it.
+        rect(288, 46, 164, 126, CHALK, 12, 4),
+        rect(294, 52, 152, 114, "none", 8, 1.5, "#6e8a77"),
+        text(370, 66, "Your IQ", 15, "#e9efe6"),
+        path("M304,150 Q314,144 326,150", "none", 2, "#e9efe6"),
+        path("M320,145 L327,150 L320,155", "none", 2, "#e9efe6"),
     ]))
     picture("main-play-btn.png", 130, 50, button(130, 50, GREEN, GREEN_DARK, "Play", 28))
     picture("main-facebook-btn.png", 100, 22, button(100, 22, BLUE, BLUE_DARK, "Share IQ", 13, sw=2))
@@ -435,7 +443,7 @@ def one_right_object():
         shaft_w = head * 0.42
         shaft_bottom = h - (26 if tag else 4)
         threads = "".join(line(cx - shaft_w / 2, y, cx + shaft_w / 2, y + shaft_w * 0.35, 2, INK)
-                          for y in range(int(top + head * 0.4 + 10), int(shaft_bottom - shaft_w), max(int(shaft_w * 0.55), 6)))
+                          for y in range(int(top + head * 0.4 + 10), int(shaft_bottom - shaft_w * 1.4), max(int(shaft_w * 0.55), 6)))
         body = [path(f"M{cx - shaft_w / 2},{top + head * 0.3} L{cx + shaft_w / 2},{top + head * 0.3} "
                      f"L{cx + shaft_w / 2},{shaft_bottom - shaft_w} L{cx},{shaft_bottom} L{cx - shaft_w / 2},{shaft_bottom - shaft_w} Z",
                      "#c9d0d6", 2.5), threads,
@@ -513,26 +521,46 @@ def one_right_object():
         rect(80, 30, 14, 18, GREY_DARK, 2, 0),
         rect(55, 66, 12, 64, WHITE, 6, 0, extra='opacity="0.3"'),
     ]))
-    # Tallest: the outer trees stand on hills so their tops look higher; the middle tree itself is tallest.
-    def tree_on_hill(w, h, crown):
+    # Tallest: three trees of one kind. The outer two stand on tall hills, so their tops reach
+    # higher (game y ~192) than the middle tree's (~176); the middle tree itself is by far the
+    # biggest (172 points from its foot to its tip, the others 100). The outer pictures are
+    # 140x240 at game y 80, so their hills rise out of the bottom edge; each hill leans to the
+    # middle of the screen, which keeps the left one clear of the "Stage n/80" label.
+    def conifer(cx, ground, s):
+        """A fir tree 172 * s tall whose trunk foot is at (cx, ground)."""
+        def pt(x, y):
+            return f"{cx + (x - 50) * s:.1f},{ground + (y - 176) * s:.1f}"
+        crown = [(50, 4), (76, 58), (64, 58), (86, 98), (72, 98), (96, 138), (4, 138), (28, 98), (14, 98), (36, 58), (24, 58)]
         return "\n".join([
-            path(f"M0,{h} Q{w / 2},{h - 80} {w},{h} Z", "#8fcf6a", 3),
-            rect(w / 2 - 7, h - 90, 14, 40, BROWN, 3, 2.5),
-            circle(w / 2, h - 90 - crown * 0.6, crown, GREEN, 3),
-            circle(w / 2 - crown * 0.35, h - 90 - crown * 0.8, crown * 0.3, "#8fd86c", 0),
+            rect(f"{cx - 7 * s:.1f}", f"{ground - 48 * s:.1f}", f"{14 * s:.1f}", f"{48 * s:.1f}", BROWN, 3 * s, 2.5),
+            path("M" + " L".join(pt(x, y) for x, y in crown) + " Z", GREEN_DARK, 3),
+            path(f"M{pt(50, 18)} L{pt(66, 50)}", "none", 3, "#8fd86c"),
         ])
-    picture("77-tree3a.png", 140, 180, tree_on_hill(140, 180, 34))
-    picture("77-tree2a.png", 140, 180, tree_on_hill(140, 180, 34))
-    picture("77-tree1a.png", 100, 150, "\n".join([
-        rect(43, 86, 14, 62, BROWN, 3, 2.5),
-        path("M50,4 L88,60 L70,60 L94,104 L6,104 L30,60 L12,60 Z", GREEN_DARK, 3),
-        path("M50,14 L70,46", "none", 3, "#8fd86c"),
-        ellipse(50, 148, 30, 3, "#8fcf6a", 2),
+
+    def tree_on_hill(left, right):
+        top = (left + right) / 2
+        return "\n".join([
+            path(f"M{left},242 C{left + 2},60 {right - 2},60 {right},242 Z", "#8fcf6a", 3),
+            path(f"M{top - 18},118 q4,-5 8,0 M{top + 8},128 q4,-5 8,0", "none", 2, GREEN_DARK),
+            conifer(top, 108, 0.58),
+        ])
+    picture("77-tree3a.png", 140, 240, tree_on_hill(60, 136))
+    picture("77-tree2a.png", 140, 240, tree_on_hill(4, 80))
+    picture("77-tree1a.png", 100, 180, "\n".join([
+        ellipse(50, 175, 34, 3.5, "#8fcf6a", 2),
+        conifer(50, 175, 1.0),
     ]))
 one_right_object.is_family = True
 
 
 def owl(body, belly, eyes_open):
+    """An owl drawn at 0.9 in the middle of its 140x110 picture: the lower row of the owl grid
+    (centres at game y 63) then clears the "Stage n/80" label and the upper row the instruction."""
+    return ('<g transform="translate(70 54.5) scale(0.9) translate(-70 -65)">'
+            + owl_body(body, belly, eyes_open) + '</g>')
+
+
+def owl_body(body, belly, eyes_open):
     eyes = (circle(52, 42, 14, WHITE, 2.5) + circle(88, 42, 14, WHITE, 2.5)
             + (circle(54, 44, 6, INK, 0) + circle(86, 44, 6, INK, 0) if eyes_open
                else path("M42,44 Q52,50 62,44", "none", 3) + path("M78,44 Q88,50 98,44", "none", 3)))
