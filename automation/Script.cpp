@@ -307,6 +307,7 @@ const char* Script::reference() {
   tap X Y                  a finger down, one frame, up
   drag X1 Y1 X2 Y2 S       down at X1 Y1, move every frame along the line for S seconds, up at X2 Y2
   accel X Y Z [N]          deliver this reading every frame, for N frames or until the next accel
+                           (in units of gravity; no readings arrive before the first accel)
   tapon SEL [N]            tap the Nth (from 0) visible node that SEL matches
   downon ID SEL [N]        put finger ID down on that node
                            SEL is an image file name (a sprite or bar showing it) or a "quoted text"
@@ -320,6 +321,11 @@ const char* Script::reference() {
   expect PATH OP VALUE     check one value of the state: PATH separates keys with '/', a number
                            indexes an array, '#' is an array's length; OP is == != < <= > >= or ~
                            (contains); VALUE is a number, true, false, null or a "quoted string"
+
+State keys: frame time scene transition entry stage instruction hint hintShown barVisible paused
+  pausing overlay data/<field> saved/<key> alerts/<i>/{tag,title,message,buttons} sounds/<file>
+  music vibrations urls console nodes/<i>/{kind,image,text,x,y,w,h,z,visible,opacity,rotation,
+  scaleX,scaleY}
 )";
 }
 
