@@ -266,11 +266,12 @@ def shell():
         text(240, 104, "How far you have come", 16, BROWN, weight="normal"),
     ]))
     picture("checkpoint-finger.png", 24, 24, "\n".join([
-        # A gloved hand in a blue cuff, its index finger pointing down at the scale.
-        rect(5, 1, 14, 4, BLUE, 1.5, 1.8),
-        path("M5,5 L19,5 Q21,5 21,8 L21,11 Q21,14 17,14 L14,14 L14,21 Q12,23.5 10,21 L10,14 L7,14 Q3,14 3,11 L3,8 Q3,5 5,5 Z",
-             WHITE, 1.8),
-        path("M3,9 Q0,9 1,6", "none", 1.5),
+        # A gloved hand in a blue cuff, its long index finger pointing straight down at the
+        # scale (the tip at the picture's bottom middle), the other fingers curled on the palm.
+        rect(6, 1, 12, 4, BLUE, 1.5, 1.6),
+        path("M6,5 L18,5 Q21,5 21,8 L21,10 Q21,13 17,13 L14,13 L14,21 Q12,23.5 10,21 L10,13 L7,13 Q3,13 3,10 "
+             "L3,8 Q3,5 6,5 Z", WHITE, 1.6),
+        path("M14,8.5 L14,11 M17.5,8.5 L17.5,11", "none", 1.2),
     ]))
     picture("checkpoint-next-btn.png", 110, 28, button(
         110, 28, GREEN, GREEN_DARK, "", sw=2, icon=path("M80,8 L94,13 L80,18 Z", WHITE, 2)
@@ -433,6 +434,9 @@ def one_right_object():
         rect(24, 58, 32, 78, "#fff3e6", 4, 3),
         path("M24,64 Q32,70 34,62 Q36,76 44,66 Q48,72 56,64", "none", 2.5),
         line(40, 58, 40, 46, 2.5),
+        # A warm glow round the flame: the one thing in the room that is really hot.
+        circle(40, 30, 28, YELLOW, 0, extra='opacity="0.25"'),
+        circle(40, 32, 19, YELLOW, 0, extra='opacity="0.35"'),
         path("M40,6 C52,22 56,32 52,40 C49,47 31,47 28,40 C24,32 30,22 40,6 Z", ORANGE, 2.5),
         path("M40,22 C46,30 47,35 45,39 C43,43 37,43 35,39 C33,35 35,30 40,22 Z", YELLOW, 0),
     ]))
