@@ -1,4 +1,6 @@
-// Reads the command line and starts the game for a player, or under a script.
+// Reads the command line and starts the game for a player, or under a script. Bad options and
+// unreadable or malformed scripts end with exit code 2 and a message naming what was wrong,
+// before the game starts, so nothing saved is touched.
 #include "automation/CommandLine.h"
 
 #include "automation/Game.h"

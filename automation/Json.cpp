@@ -1,4 +1,6 @@
 // The runner's JSON value: building, path lookup, compact printing and a strict parser.
+// Printing never fails (a number that is not finite prints as null); parsing refuses anything
+// malformed, and nesting deeper than the runner ever makes, rather than guessing.
 #include "automation/Json.h"
 
 #include <algorithm>

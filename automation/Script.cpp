@@ -1,4 +1,6 @@
-// Reads scripts: comments, ';'-joined touch events, quoted texts, strict numbers.
+// Reads scripts: comments, ';'-joined touch events, quoted texts, strict numbers. Each command
+// checks its argument count and kinds here, so a running script only meets errors that depend on
+// the game (an alert that is not open, a finger that is not down).
 #include "automation/Script.h"
 
 #include <cctype>

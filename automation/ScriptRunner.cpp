@@ -1,4 +1,6 @@
 // Runs script steps: one line at a time, touch lines as one event, expect against a fresh state.
+// The first failure ends the run; a touch line is checked whole before any of it is sent, so a
+// bad line never leaves half an event in the game.
 #include "automation/ScriptRunner.h"
 
 #include <ostream>

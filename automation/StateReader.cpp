@@ -1,4 +1,6 @@
-// The runner's state, field by field, from the objects that hold it.
+// The runner's state, field by field, from the objects that hold it. Fields of the stage scene
+// (stage, instruction, bar flags) are null on other screens; a store file that is missing or
+// unreadable reads as null rather than as a guess.
 #include "automation/StateReader.h"
 
 #include "Data.h"
