@@ -92,6 +92,7 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
     try {
         if (o.script.empty()) {
             game.playerStore = true;
+            game.network = std::nullopt;
             Game session(game);
             session.play();
             return 0;

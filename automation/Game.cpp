@@ -89,6 +89,7 @@ void Game::boot() {
         writeStore(options_);
         platform::UserDefaults::standard().open(dataDir_);
     }
+    platform::NetworkMonitor::setInjectedStatus(options_.network);
     if (options_.seed) platform::Random::setSeed(*options_.seed);
     else platform::Random::seedFromClock();
 

@@ -38,6 +38,7 @@
 #include "engine/Geometry.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/ApplicationDelegate.h"
+#include "platform/NetworkMonitor.h"
 
 #include <cstdint>
 #include <map>
@@ -86,6 +87,9 @@ public:
         std::optional<uint32_t> seed = 1u;
         // A window that shows every frame, paced in real time (a script played without --headless).
         bool windowed = false;
+        // Whether the social network's host answers, as the game sees it; none: the real monitor.
+        // Tests and scripts get a fixed answer so that a run never depends on the machine's network.
+        std::optional<platform::NetworkStatus> network = platform::NetworkStatus::NotReachable;
     };
 
     struct TouchChange {
