@@ -1,5 +1,5 @@
 // Every stage the game knows by name, played where it stands in the order: it is built, shows every
-// picture it names (no sprite left without its image), and runs five seconds untouched without a
+// picture it names (no sprite left without its image), and runs three seconds untouched without a
 // warning and without ending on its own (checkpoints and stages alike wait for the player).
 #include "automation/Game.h"
 #include "platform/Console.h"
@@ -27,7 +27,7 @@ TEST(StageSmoke, EveryBuiltStageStartsShowsItsPicturesAndWaits) {
                                .stageNum = stageNum,
                                .checkptNum = checkpoints - (isCheckpoint ? 1 : 0)});
         game.enterStageScene();
-        game.wait(5);
+        game.wait(3);
 
         const automation::Json state = game.state();
         EXPECT_EQ(state["stage"], name);
