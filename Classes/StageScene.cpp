@@ -24,6 +24,7 @@ using namespace engine;
 namespace {
 
 const char* const kCheckPoint = "CheckPoint";
+constexpr int16_t kGameStages = 80;
 // One music file for the whole program, whichever screen set it.
 std::string& musicFile() {
     static std::string file;
@@ -48,6 +49,11 @@ void StageScene::setMusic(const std::string& file) {
 }
 
 const std::string& StageScene::backgroundMusic() { return musicFile(); }
+
+int16_t StageScene::lastStageNum() {
+    const int16_t stored = Data::get().maxNumOfStages();
+    return stored >= 1 && stored <= kGameStages ? stored : kGameStages;
+}
 
 void StageScene::turnMusic() {
     if (Data::get().settingMusic())
@@ -127,6 +133,11 @@ bool StageScene::init() {
 
     plist_data_ = loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
     stageOrders_ = defaultStageOrders();
+
+    // Said once per visit, here, rather than at every checkpoint that reads it.
+    if (const int16_t stored = Data::get().maxNumOfStages(); stored != lastStageNum())
+        platform::Console::warn("the stored maxNumOfStages is " + std::to_string(stored) +
+                                "; the game ends after stage " + std::to_string(lastStageNum()));
     return true;
 }
 
@@ -197,7 +208,7 @@ void StageScene::playStage() {
                                 " is outside the stage order list (0-" + std::to_string(last) +
                                 "); resuming at the last checkpoint (index " + std::to_string(last) + ")");
         data.setStageIdx(static_cast<int16_t>(last));
-        if (data.stageNum() < 1 || data.stageNum() > data.maxNumOfStages()) data.setStageNum(data.maxNumOfStages());
+        if (data.stageNum() < 1 || data.stageNum() > lastStageNum()) data.setStageNum(lastStageNum());
     }
     const std::string entry = currentEntry();
 
@@ -235,7 +246,7 @@ void StageScene::playStage() {
 // --- what a stage calls --------------------------------------------------------------------------
 
 void StageScene::playNextStage() {
-    if (isFailing_) return;
+    if (isLeaving_) return;
     Data& data = Data::get();
     stageHeader_->hintBtn()->setVisible(false);
     stageHeader_->setIsShadowing(false);
@@ -247,7 +258,7 @@ void StageScene::playNextStage() {
     if (leavingCheckPoint) {
         // The end of the list is the end of the game even where a foreign store's maxNumOfStages
         // says otherwise: there is no entry after it.
-        if (stageNum >= data.maxNumOfStages() || data.stageIdx() >= last) {
+        if (stageNum >= lastStageNum() || data.stageIdx() >= last) {
             if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoCreditScene();
             return;
         }
@@ -272,7 +283,7 @@ void StageScene::playNextStage() {
 
 bool StageScene::deductLife() {
     Data& data = Data::get();
-    if (isFailing_) return data.life() > 0;
+    if (isLeaving_) return data.life() > 0;
     playSoundEffect("buzz-short.caf");
     playVibration();
     playVibration();

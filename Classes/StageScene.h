@@ -40,6 +40,10 @@ public:
     static const std::vector<std::string>& defaultStageOrders();
     // The file last given to setMusic.
     static const std::string& backgroundMusic();
+    // The number of the last stage, after which the last checkpoint ends the game: the stored
+    // maxNumOfStages, or the game's 80 where the store holds a value outside 1..80 (only a foreign
+    // or partly written store does; a 0 would otherwise send the first checkpoint to the credits).
+    static int16_t lastStageNum();
 
     // The stage table from the file's root dictionary: each value an array of class name,
     // instruction and hint, in the order the file yields its keys. A malformed value is skipped
@@ -62,10 +66,11 @@ public:
     void hideStageHeader();
     void showStageHeader();
     void playStage();
-    // The bar has asked for the fail screen: from now on the outgoing stage's passes and wrong
-    // moves change nothing, so a delayed pass during the transition cannot move the restart point.
-    void willFail() { isFailing_ = true; }
-    bool isFailing() const { return isFailing_; }
+    // The scene is on its way out (the bar asked for the fail screen, or the pause overlay for the
+    // main menu): from now on the outgoing stage's passes and wrong moves change nothing, so a
+    // delayed pass during the transition can neither move the restart point nor save progress.
+    void willLeave() { isLeaving_ = true; }
+    bool isLeaving() const { return isLeaving_; }
 
     bool init() override;
     void onEnter() override;
@@ -84,5 +89,5 @@ private:
     StageHeader* stageHeader_ = nullptr;
     std::vector<StageEntry> plist_data_;
     std::vector<std::string> stageOrders_;
-    bool isFailing_ = false;
+    bool isLeaving_ = false;
 };

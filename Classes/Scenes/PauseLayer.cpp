@@ -71,6 +71,9 @@ bool PauseLayer::touchBegan(Touch* touch, const TouchEvent&) {
         vibration_->setString(vibrationText(on));
         data.setSettingVibration(on);
     } else if (Util::isSpriteTouchedWithTouch(touch, menu_, 10)) {
+        // The engine runs again during the slide to the menu: a stage's delayed pass there must
+        // neither play on nor save, as on the way to the fail screen.
+        if (auto* d = dynamic_cast<StageScene*>(header->parent())) d->willLeave();
         if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoMainMenu();
         StageScene::resumeMusic();
     } else if (Util::isSpriteTouchedWithTouch(touch, resume_, 10)) {

@@ -157,7 +157,7 @@ void StageHeader::update(float) {
     // The driver first learns that its scene is leaving (it ignores the outgoing stage's reports
     // from here on), then the fail screen copies the restart point, then the driver resets life.
     StageScene* d = driver();
-    if (d) d->willFail();
+    if (d) d->willLeave();
     if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoFailScreen();
     if (d) d->reSetStage();
 }

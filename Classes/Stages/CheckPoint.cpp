@@ -14,7 +14,6 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "platform/Console.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,7 +27,6 @@ REGISTER_STAGE(CheckPoint);
 
 namespace {
 
-constexpr int16_t kGameStages = 80;
 constexpr float kMoveSeconds = 0.8f;
 
 Ptr<Label> markerFelt(const std::string& text, float size) {
@@ -65,12 +63,8 @@ void CheckPoint::initStage() {
     const float W = win.width, H = win.height;
     Data& data = Data::get();
 
-    scaleStages_ = data.maxNumOfStages();
-    if (scaleStages_ <= 0) {
-        platform::Console::warn("the stored maxNumOfStages is " + std::to_string(scaleStages_) +
-                                "; the checkpoint's scale shows " + std::to_string(kGameStages) + " stages");
-        scaleStages_ = kGameStages;
-    }
+    // The driver has said once what it makes of a stored count outside 1..80.
+    scaleStages_ = StageScene::lastStageNum();
 
     currentStage_ = data.stageNum();
 

@@ -70,6 +70,6 @@ private:
     int32_t iqCount_ = 0;
     int16_t totalStarsToAward_ = 1;
 
-    // The stage count the scale spans; the stored maxNumOfStages unless that is not positive.
+    // The stage count the scale spans: the driver's last stage number (80 for a stored 0).
     int16_t scaleStages_ = 80;
 };

@@ -2,6 +2,7 @@
 // do to IQ and life, the saves, an index outside the list, the fail screen's guard against a
 // late pass, the touch that passed a stage, and the saves on lifecycle events.
 #include "Data.h"
+#include "Scenes/PauseLayer.h"
 #include "Scenes/StageHeader.h"
 #include "StageScene.h"
 #include "ZuboAppDelegate.h"
@@ -200,6 +201,63 @@ TEST(StageScene, AnIndexOutsideTheListResumesAtTheLastCheckpoint) {
     }
 }
 
+TEST(StageScene, AStoredStageCountOutside1To80EndsTheGameAfterStage80) {
+    struct Case {
+        int stored;
+        int idx, num;   // the checkpoint being left
+        bool credits;
+        bool warned;
+    };
+    const Case cases[] = {
+        {0, 5, 5, false, true},     // a partly written store: the first checkpoint goes on
+        {-1, 11, 10, false, true},
+        {200, 79, 69, false, true}, // a foreign store
+        {0, 91, 80, true, true},
+        {80, 5, 5, false, false},
+        {80, 91, 80, true, false},
+        {40, 49, 42, true, false},  // a count within 1..80 is the store's to make
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << " at index " << c.idx);
+        automation::Game::Options o = atStage(c.idx, c.num, 3);
+        o.store = {{"maxNumOfStages", c.stored}};
+        automation::Game game(o);
+        platform::Console::clear();
+        game.enterStageScene();
+        int messages = 0;
+        for (const std::string& line : platform::Console::warnings())
+            messages += line.find("maxNumOfStages") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(messages, c.warned ? 1 : 0);
+
+        game.stageScene()->playNextStage();
+        EXPECT_EQ(game.director().isInTransition(), c.credits);
+        EXPECT_EQ(Data::get().stageIdx(), c.credits ? c.idx : c.idx + 1);
+        if (c.credits) {
+            ASSERT_TRUE(game.finishTransition());
+            EXPECT_EQ(sceneLayerKind(game), "Credit");
+        }
+    }
+}
+
+TEST(StageScene, OnTheWayToTheMainMenuTheOutgoingStageChangesNothing) {
+    automation::Game game(atStage(0, 1));
+    game.enterStageScene();
+    StageScene* driver = game.stageScene();
+    game.tap(game.stageHeader()->pause()->position());
+    ASSERT_TRUE(game.stageHeader()->isPausing());
+    game.tap(game.stageHeader()->pauselayer()->menu()->position());
+    ASSERT_TRUE(game.director().isInTransition());
+    EXPECT_FALSE(game.director().isPaused()) << "the engine runs during the slide";
+
+    // A delayed pass, say a tilt stage's, while the stage scene slides out.
+    driver->playNextStage();
+    EXPECT_EQ(Data::get().stageIdx(), 0);
+    EXPECT_EQ(Data::get().stageNum(), 1);
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey("stageNum"), 1);
+    ASSERT_TRUE(game.finishTransition());
+    EXPECT_EQ(sceneLayerKind(game), "MainMenu");
+}
+
 TEST(StageScene, OnceTheFailScreenIsAskedForTheOutgoingStageChangesNothing) {
     automation::Game game(atStage(0, 1));
     game.enterStageScene();
@@ -208,7 +266,7 @@ TEST(StageScene, OnceTheFailScreenIsAskedForTheOutgoingStageChangesNothing) {
     data.setLife(0.1f);
     for (int i = 0; i < 60 && !game.director().isInTransition(); ++i) game.frames(1);
     ASSERT_TRUE(game.director().isInTransition()) << "the tick asked for the fail screen";
-    EXPECT_TRUE(driver->isFailing());
+    EXPECT_TRUE(driver->isLeaving());
     EXPECT_FLOAT_EQ(data.life(), 100) << "reSetStage";
 
     // A delayed pass and a wrong move from the stage still running during the rotate-and-zoom.
