@@ -4,23 +4,16 @@
 // Images: "61-screw1.png", "61-screw2.png", "61-screw3.png".
 #include "Stages/BiggerScrew.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(BiggerScrew);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void BiggerScrew::initStage() {
     const Size win = Director::get().winSize();

@@ -5,23 +5,16 @@
 // Images: "lift.png", "lift-btn.png".
 #include "Stages/LiftDown.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(LiftDown);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void LiftDown::initStage() {
     const Size win = Director::get().winSize();

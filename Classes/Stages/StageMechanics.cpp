@@ -13,6 +13,13 @@ using engine::Point;
 
 namespace mechanics {
 
+engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale) {
+    engine::Sprite* sprite = stage->addChild(engine::Sprite::create(image));
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
     engine::Label* label = stage->addChild(engine::Label::create(word, kInstructionFont, kInstructionFontSize));
     label->setColor(kInstructionColor);

@@ -11,6 +11,7 @@
 
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "platform/Random.h"
 
@@ -20,6 +21,11 @@
 #include <vector>
 
 namespace mechanics {
+
+// --- pictures ------------------------------------------------------------------------------------
+
+// A sprite of that image centred at (x, y), at that scale, added to `stage`.
+engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale = 1);
 
 // --- instruction word ----------------------------------------------------------------------------
 

@@ -5,29 +5,26 @@
 // Images: "75-bananas.png", "75-apple.png", "75-cherries.png".
 #include "Stages/TapThemInOrder.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(TapThemInOrder);
 
 namespace {
-Sprite* addFruit(Node* stage, const char* image, float x, float y) {
-    Sprite* fruit = stage->addChild(Sprite::create(image));
-    fruit->setPosition(x, y);
-    fruit->setScale(0.8f);
-    return fruit;
-}
+constexpr float kFruitScale = 0.8f;
 } // namespace
 
 void TapThemInOrder::initStage() {
     const Size win = Director::get().winSize();
-    Sprite* bananas = addFruit(this, "75-bananas.png", 0.5f * win.width, 0.4f * win.height);
-    Sprite* apple = addFruit(this, "75-apple.png", 0.8f * win.width, 0.4f * win.height);
-    Sprite* cherries = addFruit(this, "75-cherries.png", 0.2f * win.width, 0.4f * win.height);
+    Sprite* bananas = addPicture(this, "75-bananas.png", 0.5f * win.width, 0.4f * win.height, kFruitScale);
+    Sprite* apple = addPicture(this, "75-apple.png", 0.8f * win.width, 0.4f * win.height, kFruitScale);
+    Sprite* cherries = addPicture(this, "75-cherries.png", 0.2f * win.width, 0.4f * win.height, kFruitScale);
     sprites = {apple, bananas, cherries};
     nowIndex = 0;
 }

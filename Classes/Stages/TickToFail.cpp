@@ -4,23 +4,16 @@
 // Images: "41-tick.png", "41-cross.png".
 #include "Stages/TickToFail.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(TickToFail);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void TickToFail::initStage() {
     const Size win = Director::get().winSize();

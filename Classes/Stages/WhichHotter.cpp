@@ -5,23 +5,16 @@
 // Images: "25-oven.png", "25-kettle.png", "30-candlelit.png".
 #include "Stages/WhichHotter.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(WhichHotter);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void WhichHotter::initStage() {
     const Size win = Director::get().winSize();

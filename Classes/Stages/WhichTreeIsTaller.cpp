@@ -5,23 +5,16 @@
 // Images: "77-tree3a.png", "77-tree2a.png", "77-tree1a.png".
 #include "Stages/WhichTreeIsTaller.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(WhichTreeIsTaller);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void WhichTreeIsTaller::initStage() {
     const Size win = Director::get().winSize();

@@ -3,23 +3,16 @@
 // Images: "71-baby.png", "71-feather.png", "71-lighter.png".
 #include "Stages/WhoIsLighter.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(WhoIsLighter);
-
-namespace {
-Sprite* addPicture(Node* stage, const char* image, float x, float y, float scale = 1) {
-    Sprite* sprite = stage->addChild(Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-} // namespace
 
 void WhoIsLighter::initStage() {
     const Size win = Director::get().winSize();
