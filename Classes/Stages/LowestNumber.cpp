@@ -22,7 +22,8 @@ struct NumberPlace {
     const char* text;
     float x, y; // fractions of the window
 };
-constexpr NumberPlace kNumbers[] = {{"72", 0.36f, 0.15f}, {"45", 0.8f, 0.38f}, {"31", 0.44f, 0.48f}, {"30", 0.2f, 0.61f}};
+constexpr NumberPlace kNumbers[] = {
+    {"72", 0.36f, 0.15f}, {"45", 0.8f, 0.38f}, {"31", 0.44f, 0.48f}, {"30", 0.2f, 0.61f}};
 } // namespace
 
 void LowestNumber::initStage() {

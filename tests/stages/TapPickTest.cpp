@@ -4,6 +4,7 @@
 // reaches no stage (the bar's band above y 265).
 #include "StagePlay.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Pick {
     bool isText;
     float ax, ay;       // its allowances
     std::vector<const char*> decoys;
+    // How far a decoy's drawing may reach into the grown hit area: only the middle tree's 30
+    // points may cover the edge of an outer tree's hill, and only a little of it.
+    float decoyReach = 0;
 };
 
 const Pick kPicks[] = {
@@ -27,7 +31,7 @@ const Pick kPicks[] = {
     {"TickToFail", "41-cross.png", false, 0, 0, {"41-tick.png"}},
     {"FourHoles", "62-tshirt.png", false, 0, 0, {"62-straw.png", "62-socket.png"}},
     {"WhoIsLighter", "71-feather.png", false, 0, 0, {"71-baby.png", "71-lighter.png"}},
-    {"WhichTreeIsTaller", "77-tree1a.png", false, 30, 30, {"77-tree3a.png", "77-tree2a.png"}},
+    {"WhichTreeIsTaller", "77-tree1a.png", false, 30, 30, {"77-tree3a.png", "77-tree2a.png"}, 10},
 };
 
 engine::Node* nodeOf(const StagePlay& play, const char* what, bool isText) {
@@ -58,6 +62,31 @@ TEST(TapPick, EachStagePassesOnlyWithinItsRightObjectsHitArea) {
         }
         StagePlay play(pick.stage);
         expectPassOn(play, pick.stage, [&] { play.tap(corner); });
+    }
+}
+
+// The art keeps each decoy's drawing outside the right object's grown hit area, so a tap on a
+// drawn decoy does not pass (the box is the decoy's drawn size: its image at its scale).
+TEST(TapPick, NoDrawnDecoyReachesTheRightObjectsHitArea) {
+    for (const Pick& pick : kPicks) {
+        SCOPED_TRACE(pick.stage);
+        StagePlay play(pick.stage);
+        const engine::Node* target = nodeOf(play, pick.target, pick.isText);
+        ASSERT_NE(target, nullptr);
+        const Point t = play.at(target);
+        const float tw = target->contentSize().width / 2 + pick.ax - pick.decoyReach;
+        const float th = target->contentSize().height / 2 + pick.ay - pick.decoyReach;
+        for (const char* name : pick.decoys) {
+            const engine::Node* decoy = nodeOf(play, name, pick.isText);
+            ASSERT_NE(decoy, nullptr) << name;
+            const Point d = play.at(decoy);
+            const float dw = decoy->contentSize().width * std::abs(decoy->scaleX()) / 2;
+            const float dh = decoy->contentSize().height * std::abs(decoy->scaleY()) / 2;
+            const bool apartInX = d.x + dw <= t.x - tw || d.x - dw >= t.x + tw;
+            const bool apartInY = d.y + dh <= t.y - th || d.y - dh >= t.y + th;
+            EXPECT_TRUE(apartInX || apartInY) << name << " drawn at (" << d.x << ", " << d.y << ") "
+                                              << 2 * dw << " by " << 2 * dh;
+        }
     }
 }
 
