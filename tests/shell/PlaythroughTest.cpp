@@ -1,0 +1,103 @@
+// The game played as a player plays it, from the main menu: the first group of stages, its
+// checkpoint, the next stage, and a time bar that runs out where a stage is still missing, back to
+// the restart point; and the last checkpoint into the credits and back to the menu.
+#include "automation/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using automation::Game;
+using automation::NodeSelector;
+
+void tapImage(Game& game, const char* image, int nth = 0) {
+    ASSERT_TRUE(game.tapOn(NodeSelector::image(image), nth)) << "no " << image << " (" << nth << ") to tap";
+}
+
+void tapText(Game& game, const char* text) {
+    ASSERT_TRUE(game.tapOn(NodeSelector::text(text))) << "no \"" << text << "\" to tap";
+}
+
+void expectStage(Game& game, const char* stage, int stageNum) {
+    const automation::Json state = game.state();
+    EXPECT_EQ(state["stage"], stage);
+    EXPECT_EQ(state["data/stageNum"], stageNum);
+}
+
+TEST(Playthrough, FirstGroupCheckpointAndBackToTheRestartPoint) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR});
+    game.wait(0.5);
+    tapImage(game, "main-play-btn.png");
+    game.wait(1);
+
+    expectStage(game, "RedCircle3Times", 1);
+    for (int i = 0; i < 3; ++i) tapImage(game, "red-circle.png");
+    game.wait(0.2);
+
+    expectStage(game, "BiggerNumber", 2);
+    tapText(game, "26");
+    game.wait(0.2);
+
+    expectStage(game, "WhichHotter", 3);
+    tapImage(game, "30-candlelit.png");
+    game.wait(0.2);
+
+    // Balloons are found in the order they were made; burst ones no longer show a balloon. After
+    // the fourth pop the seventh balloon turns up, the third of the three left, and goes next.
+    expectStage(game, "BalloonLeftToRight", 4);
+    for (int i = 0; i < 4; ++i) tapImage(game, "27-balloon.png");
+    tapImage(game, "27-balloon.png", 2);
+    tapImage(game, "27-balloon.png");
+    tapImage(game, "27-balloon.png");
+    game.wait(0.2);
+
+    expectStage(game, "QuesSoFar", 5);
+    tapText(game, "4");
+    game.wait(0.2);
+
+    automation::Json state = game.state();
+    EXPECT_EQ(state["stage"], "CheckPoint");
+    EXPECT_EQ(state["data/checkptNum"], 1);
+    EXPECT_EQ(state["barVisible"], false);
+    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "no wrong move on the way";
+    EXPECT_GT(state["data/iq"].asNumber(), 49);
+    EXPECT_EQ(state["saved/stageIdx"], 5);
+
+    game.wait(6); // the whole reveal
+    tapImage(game, "checkpoint-next-btn.png");
+    game.wait(0.2);
+    expectStage(game, "BiggerScrew", 6);
+    EXPECT_EQ(game.state()["data/failToStageIdx"], 6);
+    tapImage(game, "61-screw1.png");
+    game.wait(0.2);
+
+    // The next stage is not in the game yet: its instruction shows, and the bar runs out.
+    state = game.state();
+    EXPECT_EQ(state["entry"], "LiftUp");
+    EXPECT_TRUE(state["stage"].isNull());
+    EXPECT_EQ(state["data/stageNum"], 7);
+    game.wait(70);
+    state = game.state();
+    EXPECT_EQ(state["scene"], "FailScene");
+    EXPECT_EQ(state["data/stageIdx"], 6);
+
+    game.tap({240, 160});
+    game.wait(1);
+    expectStage(game, "BiggerScrew", 6);
+    EXPECT_EQ(game.state()["barVisible"], true);
+}
+
+TEST(Playthrough, TheLastCheckpointLeadsToTheCreditsAndTheMenu) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 91, .stageNum = 80, .checkptNum = 11});
+    game.enterStageScene();
+    EXPECT_EQ(game.state()["stage"], "CheckPoint");
+    game.wait(6);
+    tapImage(game, "checkpoint-next-btn.png");
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "Credit");
+    game.tap({240, 160});
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "MainMenu");
+}
+
+} // namespace
