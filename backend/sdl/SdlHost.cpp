@@ -20,18 +20,26 @@ void SdlHost::vibrate() {
     if (rumble_) rumble_();
 }
 
-std::string SdlHost::dataDirectory() {
-    if (!dataDir_.empty()) return dataDir_;
-    // Asked once: SDL creates the folder on the first call.
-    if (char* pref = SDL_GetPrefPath("Wobblecork", "Wobblecork2")) {
-        dataDir_ = pref;
-        SDL_free(pref);
-        if (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
-    } else {
-        std::cerr << "wobblecork: no per-user data folder (" << SDL_GetError()
-                  << "); saving in the current folder\n";
-        dataDir_ = ".";
+namespace {
+// SDL's per-user folder without its trailing slash, or the current folder when there is none.
+// NOTE: built as a fresh string and moved in; assigning a literal to the member made GCC 12's
+// -Wrestrict see an overlapping copy in a release build (a false alarm, but warnings are errors).
+std::string preferenceFolder() {
+    char* pref = SDL_GetPrefPath("Wobblecork", "Wobblecork2");
+    if (!pref) {
+        std::cerr << "wobblecork: no per-user data folder (" << SDL_GetError() << "); saving in the current folder\n";
+        return std::string(1, '.');
     }
+    std::string folder(pref);
+    SDL_free(pref);
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+} // namespace
+
+std::string SdlHost::dataDirectory() {
+    // Asked once: SDL creates the folder on the first call.
+    if (dataDir_.empty()) dataDir_ = preferenceFolder();
     return dataDir_;
 }
 
