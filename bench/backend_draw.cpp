@@ -78,6 +78,8 @@ void BM_Draw100SpritesAccelerated(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw100SpritesAccelerated)->Unit(benchmark::kMicrosecond);
 
+// Start-up is timed up to the first presented frame; shutting down again is left out of both
+// figures (the audio device's close alone waits for its mixing thread).
 void BM_StartupBareSdl(benchmark::State& state) {
     for (auto _ : state) {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -87,9 +89,11 @@ void BM_StartupBareSdl(benchmark::State& state) {
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        state.PauseTiming();
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupBareSdl)->Unit(benchmark::kMillisecond);
@@ -98,9 +102,12 @@ BENCHMARK(BM_StartupBareSdl)->Unit(benchmark::kMillisecond);
 // game's launch is measured by the start-up benchmark of the whole game.
 void BM_StartupRuntime(benchmark::State& state) {
     for (auto _ : state) {
-        backend::Runtime runtime({.headless = false, .resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = "/tmp",
-                                  .desktopInput = false});
-        runtime.step(1.0f / 60);
+        auto runtime = std::make_unique<backend::Runtime>(backend::Runtime::Options{
+            .headless = false, .resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = "/tmp", .desktopInput = false});
+        runtime->step(1.0f / 60);
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupRuntime)->Unit(benchmark::kMillisecond);

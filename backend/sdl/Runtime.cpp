@@ -7,8 +7,7 @@
 namespace backend {
 
 Runtime::Runtime(const Options& options)
-    : runtime_(std::make_unique<SdlRuntime>(SdlRuntime::Options{
-          options.headless, options.resourceDir, options.dataDir, options.desktopInput})) {}
+    : runtime_(std::make_unique<SdlRuntime>(options)) {}
 
 Runtime::~Runtime() = default;
 

@@ -17,7 +17,9 @@ public:
         bool headless = false;
         std::string resourceDir;
         std::string dataDir; // "" for SDL's per-user preference folder
-        // Windowed only: the player's mouse, touch-screen and tilt reach the game.
+        // Windowed only: the player's mouse, touch-screen and tilt reach the game (a script
+        // playing in a window turns this off and sends its own). Window events and alert keys
+        // always do.
         bool desktopInput = true;
     };
 

@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -28,14 +29,15 @@ constexpr int kWindowHeight = 640;
 } // namespace
 
 SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*this) {
-    // Fonts first: without them label sizes (and so hit tests) would be wrong, which is worse
-    // than not starting.
-    fonts_ = std::make_unique<FontLibrary>();
-    if (std::string missing = fonts_->checkFonts(); !missing.empty()) {
-        throw std::runtime_error("wobblecork: the game's fonts are missing: " + missing +
-                                 " (install fonts-comic-neue and fonts-liberation)");
-    }
-    metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
+    // Fonts are needed before the first label is measured, not before the window: fontconfig's
+    // cache and the font files load on a worker while SDL opens the window and the renderer,
+    // which keeps them off the path to the first presented frame. Neither side touches the
+    // other's library until the worker is joined below.
+    std::future<std::unique_ptr<FontLibrary>> fontsLoading = std::async(std::launch::async, [] {
+        auto fonts = std::make_unique<FontLibrary>();
+        fonts->checkFonts();
+        return fonts;
+    });
 
     if (options_.headless) {
         // Headless never needs a real device, whatever the environment says.
@@ -48,10 +50,22 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     sdlStarted_ = true;
     try {
         startVideo();
+        fonts_ = fontsLoading.get();
+        // Without the fonts label sizes (and so hit tests) would be wrong, which is worse than
+        // not starting. Asked again here: the worker's answer is kept, so this costs nothing.
+        if (std::string missing = fonts_->checkFonts(); !missing.empty()) {
+            throw std::runtime_error("wobblecork: the game's fonts are missing: " + missing +
+                                     " (install fonts-comic-neue and fonts-liberation)");
+        }
     } catch (...) {
+        fonts_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
         throw;
     }
+    metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
     if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "wobblecork: no game controllers (" << SDL_GetError() << ")\n";
     }
@@ -74,6 +88,7 @@ void SdlRuntime::startVideo() {
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             if (surface_) SDL_FreeSurface(surface_);
+            surface_ = nullptr;
             throw std::runtime_error(std::string("wobblecork: no software renderer: ") + SDL_GetError());
         }
         output_.setWindowSize({kWindowWidth, kWindowHeight});
@@ -87,6 +102,7 @@ void SdlRuntime::startVideo() {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
+        window_ = nullptr;
         throw std::runtime_error(std::string("wobblecork: no renderer for the window: ") + SDL_GetError());
     }
     windowResized();

@@ -23,6 +23,7 @@
 #include "backend/sdl/InputMapper.h"
 #include "backend/sdl/InputSink.h"
 #include "backend/sdl/Letterbox.h"
+#include "backend/sdl/Runtime.h"
 
 #include "platform/Host.h"
 
@@ -43,14 +44,8 @@ class SdlRenderer;
 
 class SdlRuntime : private InputSink {
 public:
-    struct Options {
-        bool headless = false;
-        std::string resourceDir;
-        std::string dataDir; // "" for SDL's per-user preference folder
-        // Windowed only: mouse, touch-screen and tilt input reach the game (a script playing in a
-        // window turns this off and sends its own). Window events and alert keys always do.
-        bool desktopInput = true;
-    };
+    // One set of options for both faces of the backend (see Runtime.h for what each means).
+    using Options = Runtime::Options;
 
     explicit SdlRuntime(Options options);
     ~SdlRuntime() override;
