@@ -122,6 +122,38 @@ TEST_F(HeadlessRuntime, ScreenshotShowsTheSceneWhereItIsPlaced) {
     EXPECT_GT(white, 20);
 }
 
+// Fills blend by their opacity over what lies below: a nearly opaque panel hides the scene under
+// it, a dimmer darkens it by its share; each case is a colour layer over a red scene.
+TEST_F(HeadlessRuntime, FillsCoverByTheirOpacity) {
+    struct Case {
+        uint8_t opacity;
+        SDL_Color want; // 246 grey over red, mixed by opacity / 255
+    };
+    const Case cases[] = {{255, {246, 246, 246, 255}}, {250, {246, 241, 241, 255}},
+                          {128, {251, 123, 123, 255}}, {0, {255, 0, 0, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.opacity));
+        auto scene = engine::Scene::create();
+        scene->addChild(engine::ColorLayer::create({255, 0, 0, 255}));
+        auto panel = engine::ColorLayer::create({246, 246, 246, c.opacity}, 200, 100);
+        panel->setPosition(140, 110);
+        scene->addChild(panel);
+        engine::Director::get().replaceScene(scene);
+        ASSERT_TRUE(runtime_->step(1.0f / 60));
+        const fs::path file = dir_ / "fill.png";
+        ASSERT_TRUE(runtime_->saveScreenshot(file.string()));
+        Shot shot(file);
+        ASSERT_NE(shot.s, nullptr);
+        for (const engine::Point p : {engine::Point{240, 160}, engine::Point{150, 200}, engine::Point{330, 120}}) {
+            const SDL_Color got = shot.at(p.x, p.y);
+            auto d = [](int a, int b) { return std::abs(a - b) <= 2; };
+            EXPECT_TRUE(d(got.r, c.want.r) && d(got.g, c.want.g) && d(got.b, c.want.b) && got.a == 255)
+                << "at " << p.x << "," << p.y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                << int(got.a);
+        }
+    }
+}
+
 TEST_F(HeadlessRuntime, StepsRunTheEngineWithoutAWindow) {
     auto scene = engine::Scene::create();
     engine::Director::get().runWithScene(scene);
