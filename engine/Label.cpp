@@ -55,7 +55,7 @@ void Label::draw(DrawList& out, const AffineTransform& toWorld) const {
         c.font.assign(font_);
         c.fontSize = fontSize_;
         c.text.assign(line.text);
-        }
+    }
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 using namespace enginetest;
@@ -110,6 +111,36 @@ TEST(Easing, CurvesMeetTheirEnds) {
     EXPECT_EQ(valueAt(EaseElasticOut::create(move(), 0.3f), 1), 1.0f);
     // The elastic curve overshoots on its way, and the node follows the overshoot.
     EXPECT_GT(valueAt(EaseElasticOut::create(move(), 0.3f), 0.15f), 1.0f);
+}
+
+// Every curve at its start, its middle and its end; the ends are exact, the middles are the
+// curve's own (EaseOut 2 is the square root, the elastic curve is past its target at 0.5).
+TEST(Easing, EachCurveAtZeroHalfAndOne) {
+    struct Case {
+        const char* name;
+        std::function<Ptr<Action>(Ptr<Action>)> ease;
+        float atHalf;
+    };
+    const Case cases[] = {
+        {"in 2", [](Ptr<Action> a) -> Ptr<Action> { return EaseIn::create(a, 2); }, 0.25f},
+        {"out 2", [](Ptr<Action> a) -> Ptr<Action> { return EaseOut::create(a, 2); }, 0.70710678f},
+        {"exponential out", [](Ptr<Action> a) -> Ptr<Action> { return EaseExponentialOut::create(a); }, 0.96875f},
+        {"elastic out 0.3", [](Ptr<Action> a) -> Ptr<Action> { return EaseElasticOut::create(a, 0.3f); }, 1.015625f},
+    };
+    Ptr<Node> node = Node::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ptr<Action> ease = c.ease(MoveTo::create(1, {1, 0}));
+        const auto at = [&](float t) {
+            node->setPosition(0, 0);
+            ease->startWithTarget(node.get());
+            ease->update(t);
+            return node->position().x;
+        };
+        EXPECT_EQ(at(0), 0.0f);
+        EXPECT_NEAR(at(0.5f), c.atHalf, 1e-5f);
+        EXPECT_EQ(at(1), 1.0f);
+    }
 }
 
 using ActionTest = EngineTest;
