@@ -66,10 +66,6 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
         throw;
     }
     metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
-    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::cerr << "wobblecork: no game controllers (" << SDL_GetError() << ")\n";
-    }
-
     rendererAlive_ = std::make_shared<int>(0);
     images_ = std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
@@ -163,6 +159,17 @@ void SdlRuntime::windowResized() {
     output_.setWindowSize({static_cast<float>(pw), static_cast<float>(ph)});
 }
 
+void SdlRuntime::startControllers() {
+    // After the first presented frame, not before: opening the joystick layer costs a few
+    // milliseconds of start-up, and SDL announces every controller already connected with a
+    // device-added event, so none is missed by starting late.
+    if (controllersStarted_) return;
+    controllersStarted_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "wobblecork: no game controllers (" << SDL_GetError() << ")\n";
+    }
+}
+
 void SdlRuntime::controllerAdded(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
@@ -220,7 +227,10 @@ bool SdlRuntime::step(float dt) {
     }
     if (app.isTerminated()) return false;
     app.frame(dt);
-    if (!options_.headless) present();
+    if (!options_.headless) {
+        present();
+        startControllers();
+    }
     return !app.isTerminated();
 }
 

@@ -75,6 +75,7 @@ private:
 
     void startVideo();
     void pollEvents();
+    void startControllers();
     void controllerAdded(int deviceIndex);
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
@@ -98,6 +99,7 @@ private:
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool helpShown_ = false;
     bool sdlStarted_ = false;
+    bool controllersStarted_ = false;
 };
 
 } // namespace backend
