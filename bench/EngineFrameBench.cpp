@@ -1,6 +1,6 @@
 // The engine core without a window: one frame of scheduler and actions for a busy scene, one
 // touch through a stack of handlers, and building the draw list of a scene of sprites.
-// Run by hand: build/<type>/bench/engine_frame (a Release build; figures go in the issue notes).
+// Run by hand: build/<type>/bench/EngineFrameBench (a Release build).
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageSource.h"

@@ -1,7 +1,7 @@
 // Drawing cost of the SDL backend: a 100-sprite draw list presented at 960 by 640, with the
 // software renderer and with an accelerated one where the machine has one; and start-up to the
 // first presented frame against a bare SDL program that opens the same window and presents once.
-// Run by hand: build/<type>/bench/backend_draw (set SDL_VIDEODRIVER=offscreen on a server).
+// Run by hand: build/<type>/bench/BackendDrawBench (set SDL_VIDEODRIVER=offscreen on a server).
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/Runtime.h"
 #include "backend/sdl/SdlImage.h"
