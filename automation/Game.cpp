@@ -20,9 +20,7 @@
 #include "engine/Node.h"
 #include "platform/AlertCenter.h"
 #include "platform/Application.h"
-#include "platform/Console.h"
 #include "platform/Random.h"
-#include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 
 #include "backend/sdl/Runtime.h"
@@ -48,11 +46,8 @@ std::string makeTemporaryFolder() {
 // Every service that lives for the process, back to how a fresh process finds it.
 void resetProcessState() {
     engine::Director::get().end();
+    // Also clears the alerts, the store, the settings, the console and any injected network answer.
     platform::Application::get().reset();
-    platform::Application::get().alerts().clear();
-    platform::UserDefaults::standard().reset();
-    platform::Settings::get().reset();
-    platform::Console::clear();
     Data::clearForTests();
     engine::AudioEngine& audio = engine::AudioEngine::get();
     audio.setBackend(nullptr);
