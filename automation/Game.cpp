@@ -90,7 +90,8 @@ void Game::boot() {
 
     // A script sends its own input; only a player's window takes the mouse and the keys.
     backend_ = std::make_unique<backend::Runtime>(
-        backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_, options_.playerStore});
+        backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_,
+                                   options_.playerStore || options_.desktopInput});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
     if (dataDir_.empty() && platform::Application::get().host())

@@ -87,6 +87,10 @@ public:
         std::optional<uint32_t> seed = 1u;
         // A window that shows every frame, paced in real time (a script played without --headless).
         bool windowed = false;
+        // Desktop play: SDL events pushed onto SDL's queue (mouse, keys) reach the game through
+        // the input mapping, at the window's real size, and the keyboard tilt gives every frame's
+        // reading; setAcceleration and the touch calls are then for other tests.
+        bool desktopInput = false;
         // Whether the social network's host answers, as the game sees it; none: the real monitor.
         // Tests and scripts get a fixed answer so that a run never depends on the machine's network.
         std::optional<platform::NetworkStatus> network = platform::NetworkStatus::NotReachable;

@@ -24,9 +24,6 @@ void BiggerNumber::initStage() {
 
 // The right number alone is tested: "38" and empty space are the same wrong move.
 bool BiggerNumber::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, num1Lbl))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, num1Lbl));
     return false;
 }

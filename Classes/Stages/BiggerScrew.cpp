@@ -24,9 +24,6 @@ void BiggerScrew::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool BiggerScrew::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, s1))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, s1));
     return false;
 }

@@ -24,9 +24,6 @@ void FourHoles::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool FourHoles::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, s3))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, s3));
     return false;
 }

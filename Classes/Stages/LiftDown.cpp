@@ -25,9 +25,6 @@ void LiftDown::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool LiftDown::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, liftBtn, 15))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, liftBtn, 15));
     return false;
 }

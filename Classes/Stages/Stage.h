@@ -40,6 +40,13 @@ protected:
     }
     // A wrong move; answers whether life remains (true while there is no driver).
     bool deductLife();
+    // A touch that either solves the stage or is a wrong move: a pass when right, else a wrong move.
+    void judge(bool right) {
+        if (right)
+            pass();
+        else
+            deductLife();
+    }
     void setInstruction(const std::string& text);
     void setTextColorWhite();
     void setTextColorBlack();

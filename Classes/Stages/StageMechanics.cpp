@@ -20,11 +20,16 @@ engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float 
     return sprite;
 }
 
-engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
-    engine::Label* label = stage->addChild(engine::Label::create(word, kInstructionFont, kInstructionFontSize));
-    label->setColor(kInstructionColor);
-    label->setPosition(x, kInstructionWordY);
+engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
+                        engine::Color3B color) {
+    engine::Label* label = stage->addChild(engine::Label::create(text, kStageFont, size));
+    label->setColor(color);
+    label->setPosition(x, y);
     return label;
+}
+
+engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
+    return addLabel(stage, word, kInstructionFontSize, x, kInstructionWordY, kInstructionColor);
 }
 
 float gridColumnX(int column, int columns) {

@@ -27,10 +27,17 @@ namespace mechanics {
 // A sprite of that image centred at (x, y), at that scale, added to `stage`.
 engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale = 1);
 
+inline constexpr const char* kStageFont = "Marker Felt";
+
+// A label of that text in the stages' font at that size, centred at (x, y), black unless another
+// colour is given, added to `stage`.
+engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
+                        engine::Color3B color = engine::colors::black);
+
 // --- instruction word ----------------------------------------------------------------------------
 
 inline constexpr engine::Color3B kInstructionColor{53, 42, 12};
-inline constexpr const char* kInstructionFont = "Marker Felt";
+inline constexpr const char* kInstructionFont = kStageFont;
 inline constexpr float kInstructionFontSize = 25;
 inline constexpr float kInstructionWordY = 260;
 

@@ -23,9 +23,6 @@ void TickToFail::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool TickToFail::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, cross))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, cross));
     return false;
 }

@@ -34,9 +34,6 @@ void WhatIsTheCode::initStage() {
 }
 
 bool WhatIsTheCode::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, codes[static_cast<size_t>(correctIndex)]))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, codes[static_cast<size_t>(correctIndex)]));
     return false;
 }

@@ -25,9 +25,6 @@ void WhichHotter::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhichHotter::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, candle, 60, 30))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, candle, 60, 30));
     return false;
 }

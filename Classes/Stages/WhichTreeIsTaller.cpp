@@ -25,9 +25,6 @@ void WhichTreeIsTaller::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhichTreeIsTaller::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, answer, 30))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, answer, 30));
     return false;
 }

@@ -23,9 +23,6 @@ void WhoIsLighter::initStage() {
 
 // The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhoIsLighter::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::isSpriteTouchedWithTouch(touch, s2))
-        pass();
-    else
-        deductLife();
+    judge(Util::isSpriteTouchedWithTouch(touch, s2));
     return false;
 }

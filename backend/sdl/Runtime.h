@@ -17,9 +17,10 @@ public:
         bool headless = false;
         std::string resourceDir;
         std::string dataDir; // "" for SDL's per-user preference folder
-        // Windowed only: the player's mouse, touch-screen and tilt reach the game (a script
-        // playing in a window turns this off and sends its own). Window events and alert keys
-        // always do.
+        // The player's mouse, touch-screen, keys and tilt reach the game through the input
+        // mapping (a script playing in a window turns this off and sends its own; window events
+        // and alert keys always reach it). Headless, SDL's event queue is read only with this on,
+        // so that tests can play desktop input as events pushed onto it.
         bool desktopInput = true;
     };
 

@@ -218,9 +218,9 @@ void SdlRuntime::checkClock() {
 
 bool SdlRuntime::step(float dt) {
     platform::Application& app = platform::Application::get();
-    if (!options_.headless) {
+    if (!options_.headless || options_.desktopInput) {
         pollEvents();
-        checkClock();
+        if (!options_.headless) checkClock();
         // The keyboard tilt advances even when its readings are not wanted, so it stays smooth.
         const engine::Acceleration reading = input_.reading(dt);
         if (options_.desktopInput && !app.isTerminated()) app.handleAcceleration(reading);

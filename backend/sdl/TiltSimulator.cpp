@@ -32,14 +32,8 @@ double tidy(double v) {
 void TiltSimulator::setArrow(Arrow arrow, bool held) { held_[static_cast<int>(arrow)] = held; }
 
 void TiltSimulator::jumpTo(Posture posture) {
-    switch (posture) {
-    case Posture::Upright: roll_ = 0; pitch_ = 0; break;
-    case Posture::UpsideDown: roll_ = 180; pitch_ = 0; break;
-    case Posture::PortraitLeft: roll_ = 90; pitch_ = 0; break;
-    case Posture::PortraitRight: roll_ = -90; pitch_ = 0; break;
-    case Posture::FaceUp: roll_ = 0; pitch_ = 90; break;
-    case Posture::FaceDown: roll_ = 0; pitch_ = -90; break;
-    }
+    roll_ = engine::postureInfo(posture).roll;
+    pitch_ = engine::postureInfo(posture).pitch;
 }
 
 void TiltSimulator::shake() {

@@ -6,13 +6,14 @@
 #pragma once
 
 #include "engine/Acceleration.h"
+#include "engine/Posture.h"
 
 namespace backend {
 
 class TiltSimulator {
 public:
     enum class Arrow { Left, Right, Up, Down };
-    enum class Posture { Upright, UpsideDown, PortraitLeft, PortraitRight, FaceUp, FaceDown };
+    using Posture = engine::Posture;
 
     // Degrees per second while an arrow is held.
     static constexpr double kTurnRate = 90;

@@ -68,22 +68,13 @@ void expectReading(const engine::Acceleration& a, double x, double y, double z, 
     EXPECT_NEAR(a.z, z, 1e-6) << what;
 }
 
-TEST(TiltSimulator, PosturesReadAsNamed) {
-    using P = TiltSimulator::Posture;
-    struct {
-        P posture;
-        double x, y, z;
-        const char* name;
-    } cases[] = {
-        {P::Upright, -1, 0, 0, "upright"},       {P::UpsideDown, 1, 0, 0, "upside down"},
-        {P::PortraitLeft, 0, 1, 0, "portrait left"}, {P::PortraitRight, 0, -1, 0, "portrait right"},
-        {P::FaceUp, 0, 0, -1, "face up"},        {P::FaceDown, 0, 0, 1, "face down"},
-    };
+// The keyboard's posture jumps give exactly the readings of the posture table the tests feed.
+TEST(TiltSimulator, PosturesReadAsTheTableSays) {
     TiltSimulator tilt;
     expectReading(tilt.step(1.0 / 60), -1, 0, 0, "start");
-    for (const auto& c : cases) {
-        tilt.jumpTo(c.posture);
-        expectReading(tilt.step(1.0 / 60), c.x, c.y, c.z, c.name);
+    for (const engine::PostureInfo& p : engine::kPostures) {
+        tilt.jumpTo(p.posture);
+        expectReading(tilt.step(1.0 / 60), p.reading.x, p.reading.y, p.reading.z, std::string(p.name));
     }
 }
 

@@ -76,7 +76,7 @@ TEST(ChoiceLabels, TheFirstChoiceHitInListOrderDecidesWhereHitAreasOverlap) {
         const Point p = inBoth(play.label("4"), play.label("7"), 30);
         ASSERT_TRUE(Util::hitRect(play.label("7"), 30, 30).containsPoint(p)) << "the allowances overlap";
         ASSERT_TRUE(Util::hitRect(play.label("4"), 30, 30).containsPoint(p));
-        expectPassOn(play, "QuesSoFar", [&] { play.tap(p); });
+        play.expectPass([&] { play.tap(p); });
     }
     {
         // "8" before "9": a tap in both is wrong; "9" alone passes.
@@ -84,8 +84,8 @@ TEST(ChoiceLabels, TheFirstChoiceHitInListOrderDecidesWhereHitAreasOverlap) {
         const Point p = inBoth(play.label("8"), play.label("9"), 20);
         ASSERT_TRUE(Util::hitRect(play.label("8"), 20, 20).containsPoint(p)) << "the allowances overlap";
         ASSERT_TRUE(Util::hitRect(play.label("9"), 20, 20).containsPoint(p));
-        expectWrongOn(play, "LiftHighestFloor", [&] { play.tap(p); }, "8 over 9");
-        expectPassOn(play, "LiftHighestFloor", [&] { play.tap({192, 70}); });
+        play.expectWrong([&] { play.tap(p); }, "8 over 9");
+        play.expectPass([&] { play.tap({192, 70}); });
     }
 }
 
@@ -126,11 +126,11 @@ TEST(ChoiceLabels, RightAndWrongChoicesAndEmptySpace) {
         StagePlay play(c.stage);
         for (const Touch& t : c.touches) {
             if (t.outcome == Touch::Wrong)
-                expectWrongOn(play, c.stage, [&] { play.tap(t.p); }, t.what);
+                play.expectWrong([&] { play.tap(t.p); }, t.what);
             else
-                expectNothingOn(play, c.stage, [&] { play.tap(t.p); }, t.what);
+                play.expectNothing([&] { play.tap(t.p); }, t.what);
         }
-        expectPassOn(play, c.stage, [&] { play.tap(c.right); });
+        play.expectPass([&] { play.tap(c.right); });
     }
 }
 
@@ -139,8 +139,8 @@ TEST(ChoiceLabels, WhatIsTheCodeTestsTheRightCodeWithoutAllowance) {
     engine::Label* code = play.label("397");
     const Point c = play.at(code);
     const float hw = code->contentSize().width / 2;
-    expectWrongOn(play, "WhatIsTheCode", [&] { play.tap({c.x + hw, c.y}); }, "the right edge of 397");
-    expectPassOn(play, "WhatIsTheCode", [&] { play.tap({c.x - hw, c.y}); });
+    play.expectWrong([&] { play.tap({c.x + hw, c.y}); }, "the right edge of 397");
+    play.expectPass([&] { play.tap({c.x - hw, c.y}); });
 }
 
 TEST(ChoiceLabels, RightSkillShufflesTheWordsAndOnlyTheRightmostPasses) {
@@ -165,13 +165,12 @@ TEST(ChoiceLabels, RightSkillShufflesTheWordsAndOnlyTheRightmostPasses) {
         orders.insert(order);
 
         for (size_t k = 0; k + 1 < shown.size(); ++k)
-            expectWrongOn(play, "RightSkill", [&] { play.tap(shown[k].at); }, shown[k].shows);
-        expectWrongOn(play, "RightSkill", [&] { play.tap({470, 250}); }, "empty space");
+            play.expectWrong([&] { play.tap(shown[k].at); }, shown[k].shows);
+        play.expectWrong([&] { play.tap({470, 250}); }, "empty space");
         EXPECT_EQ(layoutOf(play)[5].at, shown[5].at) << "wrong moves keep the layout";
         // Just within 20 points below the rightmost word.
         engine::Label* right = play.label(shown[5].shows);
-        expectPassOn(play, "RightSkill",
-                     [&] { play.tap({shown[5].at.x, shown[5].at.y - right->contentSize().height / 2 - 19.5f}); });
+        play.expectPass([&] { play.tap({shown[5].at.x, shown[5].at.y - right->contentSize().height / 2 - 19.5f}); });
     }
     EXPECT_GT(orders.size(), 1u) << "the order changes with the source";
 }

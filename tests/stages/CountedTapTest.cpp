@@ -1,6 +1,7 @@
 // Counted-tap stages in the real game: each stage's solve path through the driver, its wrong
 // moves, and the traps that make the count lie (a count that skips, a shrinking target, a target
 // below the screen, a target that is briefly the wrong colour).
+#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <string>
@@ -19,9 +20,9 @@ TEST(CountedTap, RedCircle3TimesPassesOnTheThirdTapAndKeepsTheCountThroughWrongT
     StagePlay play("RedCircle3Times");
     const Point circle = play.atImage("red-circle.png");
     play.tap(circle);
-    expectWrongOn(play, "RedCircle3Times", [&] { play.tap({40, 40}); }, "empty space");
+    play.expectWrong([&] { play.tap({40, 40}); }, "empty space");
     play.tap(circle);
-    expectPassOn(play, "RedCircle3Times", [&] { play.tap(circle); });
+    play.expectPass([&] { play.tap(circle); });
 }
 
 // --- RedCircle13Times ---------------------------------------------------------------------------
@@ -59,22 +60,22 @@ TEST(CountedTap, RedCircle13TimesJudgesTheTapsAtDone) {
         const Point circle = play.atImage("red-circle.png"), done = play.atImage("done-btn.png");
         tapTimes(play, circle, c.taps);
         if (!c.failure) {
-            expectPassOn(play, "RedCircle13Times", [&] { play.tap(done); });
+            play.expectPass([&] { play.tap(done); });
             continue;
         }
-        expectWrongOn(play, "RedCircle13Times", [&] { play.tap(done); }, "done");
+        play.expectWrong([&] { play.tap(done); }, "done");
         EXPECT_EQ(play.instruction(), c.failure);
         for (const char* image : {"red-circle.png", "done-btn.png"}) EXPECT_FALSE(play.sprite(image)->isVisible());
         EXPECT_FALSE(play.label(std::to_string(13 - c.taps - (c.taps >= 8 ? 1 : 0)))->isVisible());
 
         // The next touch only restarts, even on the hidden circle: no click, no count, no cost.
-        expectNothingOn(play, "RedCircle13Times", [&] { play.tap(circle); }, "retry touch");
+        play.expectNothing([&] { play.tap(circle); }, "retry touch");
         EXPECT_EQ(play.instruction(), table) << "a retry writes the same text as the table";
         ASSERT_NE(play.label("13"), nullptr);
         EXPECT_TRUE(play.label("13")->isVisible());
         EXPECT_TRUE(play.sprite("red-circle.png")->isVisible());
         tapTimes(play, circle, 13);
-        expectPassOn(play, "RedCircle13Times", [&] { play.tap(done); });
+        play.expectPass([&] { play.tap(done); });
     }
 }
 
@@ -85,9 +86,9 @@ TEST(CountedTap, RedCircle13TimesDoneCountsTenPointsBeyondItsImageAndOtherTouche
     const float halfW = done->contentSize().width / 2, halfH = done->contentSize().height / 2;
     // Just outside the grown rectangle on its right and upper edges, and on empty space.
     for (Point p : {Point{c.x + halfW + 10, c.y}, Point{c.x, c.y + halfH + 10}, Point{40, 40}, Point{240, 240}})
-        expectNothingOn(play, "RedCircle13Times", [&] { play.tap(p); }, "off the circle and done");
+        play.expectNothing([&] { play.tap(p); }, "off the circle and done");
     // Inside it on the left and lower edges: done judges 0 taps.
-    expectWrongOn(play, "RedCircle13Times", [&] { play.tap({c.x - halfW - 10, c.y - halfH - 10}); }, "done's corner");
+    play.expectWrong([&] { play.tap({c.x - halfW - 10, c.y - halfH - 10}); }, "done's corner");
     EXPECT_EQ(play.instruction(), "Failed, too few taps.\nTap screen to retry.");
 }
 
@@ -103,17 +104,17 @@ TEST(CountedTap, NailDownKeepsItsFullSizeHitAreaWhileItShrinks) {
     const float halfW = nail->contentSize().width / 2;
     const Point beside{c.x + halfW - 1, c.y};
     ASSERT_GT(beside.x, c.x + halfW * nail->scale());
-    expectWrongOn(play, "NailDown", [&] { play.tap({c.x + halfW, c.y}); }, "just right of the image");
-    expectPassOn(play, "NailDown", [&] { play.tap(beside); });
+    play.expectWrong([&] { play.tap({c.x + halfW, c.y}); }, "just right of the image");
+    play.expectPass([&] { play.tap(beside); });
 }
 
 TEST(CountedTap, FourOrangesSlicesAreAWrongMoveThatKeepsTheTaps) {
     StagePlay play("FourOranges");
     const Point orange = play.atImage("68-orange.png");
     tapTimes(play, orange, 2);
-    expectWrongOn(play, "FourOranges", [&] { play.tap(play.atImage("68-sliceOrangeEdit.png")); }, "slices");
+    play.expectWrong([&] { play.tap(play.atImage("68-sliceOrangeEdit.png")); }, "slices");
     play.tap(orange);
-    expectPassOn(play, "FourOranges", [&] { play.tap(orange); });
+    play.expectPass([&] { play.tap(orange); });
 }
 
 // --- RedCircle3TimesScroll ----------------------------------------------------------------------
@@ -154,21 +155,21 @@ TEST(CountedTap, RedCircle3TimesScrollMovesUpOnlyAndStopsAt120) {
 
     const Point circle = play.at(red);
     tapTimes(play, circle, 2);
-    expectPassOn(play, "RedCircle3TimesScroll", [&] { play.tap(circle); });
+    play.expectPass([&] { play.tap(circle); });
 }
 
 TEST(CountedTap, RedCircle3TimesScrollWrongMovesAndUnfollowedTouches) {
     StagePlay play("RedCircle3TimesScroll");
     engine::Sprite* red = play.sprite("red-circle.png");
-    expectWrongOn(play, "RedCircle3TimesScroll", [&] { play.tap(play.atImage("green-circle.png")); }, "green");
+    play.expectWrong([&] { play.tap(play.atImage("green-circle.png")); }, "green");
 
     // Above y 232 a touch is a wrong move and scrolls nothing.
-    expectWrongOn(play, "RedCircle3TimesScroll", [&] { play.down({60, 240}); }, "top band");
+    play.expectWrong([&] { play.down({60, 240}); }, "top band");
     play.move({60, 250});
     play.up();
     EXPECT_FLOAT_EQ(red->position().y, -128);
     // Above 265 the bar takes it.
-    expectNothingOn(play, "RedCircle3TimesScroll", [&] { play.tap({60, 280}); }, "the bar's band");
+    play.expectNothing([&] { play.tap({60, 280}); }, "the bar's band");
 
     // A cancelled scroll judges nothing, and the next one starts afresh.
     play.down({60, 10});
@@ -188,7 +189,7 @@ TEST(CountedTap, RedCircle3TimesScrollWrongMovesAndUnfollowedTouches) {
     EXPECT_FLOAT_EQ(red->position().y, 120);
     EXPECT_EQ(play.clicks(), 1);
     play.tap(circle);
-    expectPassOn(play, "RedCircle3TimesScroll", [&] { play.tap(circle); });
+    play.expectPass([&] { play.tap(circle); });
 }
 
 // --- RedCircle3TimesQuick -----------------------------------------------------------------------
@@ -197,18 +198,18 @@ TEST(CountedTap, RedCircle3TimesQuickRefusesTheGreenCircleForTwoSeconds) {
     StagePlay play("RedCircle3TimesQuick");
     engine::Sprite* circle = play.sprite("red-circle.png");
     const Point c = play.at(circle);
-    expectWrongOn(play, "RedCircle3TimesQuick", [&] { play.tap({c.x + 50, c.y}); }, "beside the circle");
+    play.expectWrong([&] { play.tap({c.x + 50, c.y}); }, "beside the circle");
     tapTimes(play, c, 2);
     EXPECT_EQ(circle->imageName(), "green-circle.png");
     EXPECT_EQ(circle->contentSize(), engine::Size(100, 100));
-    expectWrongOn(play, "RedCircle3TimesQuick", [&] { play.tap(c); }, "green circle");
+    play.expectWrong([&] { play.tap(c); }, "green circle");
 
     play.game().wait(1.5);
-    expectWrongOn(play, "RedCircle3TimesQuick", [&] { play.tap(c); }, "still green after 1.5 s");
+    play.expectWrong([&] { play.tap(c); }, "still green after 1.5 s");
     play.game().wait(0.6);
     EXPECT_EQ(circle->imageName(), "red-circle.png");
     // The green taps did not count: one more red tap is the third.
-    expectPassOn(play, "RedCircle3TimesQuick", [&] { play.tap(c); });
+    play.expectPass([&] { play.tap(c); });
 }
 
 TEST(CountedTap, RedCircle3TimesQuickCountdownEndsOnHurryUpAndDecidesNothing) {
@@ -229,5 +230,15 @@ TEST(CountedTap, RedCircle3TimesQuickCountdownEndsOnHurryUpAndDecidesNothing) {
     EXPECT_EQ(play.wrongMoves(), 0);
     tapTimes(play, circle, 2);
     play.game().wait(2.1);
-    expectPassOn(play, "RedCircle3TimesQuick", [&] { play.tap(circle); });
+    play.expectPass([&] { play.tap(circle); });
+}
+
+// From the desktop: three left clicks on the circle, as SDL events through the input mapping.
+TEST(CountedTap, RedCircle3TimesIsSolvedWithTheMouse) {
+    StagePlay play("RedCircle3Times", {.desktop = true});
+    DesktopInput desk(play.game());
+    const Point circle = play.atImage("red-circle.png");
+    desk.click(circle);
+    desk.click(circle);
+    play.expectPass([&] { desk.click(circle); });
 }

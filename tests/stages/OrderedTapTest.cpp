@@ -47,7 +47,7 @@ TEST(OrderedTap, BalloonLayoutAndTheSeventhBalloonsPlace) {
 }
 
 TEST(OrderedTap, BalloonsPopLeftToRightWithTheSeventhAfterTheFourth) {
-    StagePlay play("BalloonLeftToRight");
+    StagePlay play("BalloonLeftToRight", 1, 100); // five wrong moves
     const std::vector<engine::Sprite*> balloons = spritesOf(play);
     ASSERT_EQ(balloons.size(), 7u);
     auto at = [&](int i) { return play.at(balloons[static_cast<size_t>(i)]); };
@@ -59,7 +59,7 @@ TEST(OrderedTap, BalloonsPopLeftToRightWithTheSeventhAfterTheFourth) {
         EXPECT_EQ(balloons[static_cast<size_t>(i)]->imageName(), "27-burst.png");
     };
 
-    expectWrongOn(play, "BalloonLeftToRight", [&] { play.tap(at(6)); }, "the hidden seventh before its time");
+    play.expectWrong([&] { play.tap(at(6)); }, "the hidden seventh before its time");
     // Beside the drawn balloon, within its unscaled image.
     engine::Sprite* first = balloons[0];
     const float half = first->contentSize().width / 2;
@@ -68,16 +68,16 @@ TEST(OrderedTap, BalloonsPopLeftToRightWithTheSeventhAfterTheFourth) {
     EXPECT_EQ(first->imageName(), "27-burst.png");
     pop(1);
     pop(2);
-    expectWrongOn(play, "BalloonLeftToRight", [&] { play.tap(at(4)); }, "the fifth after three pops");
+    play.expectWrong([&] { play.tap(at(4)); }, "the fifth after three pops");
     EXPECT_FALSE(balloons[6]->isVisible());
     pop(3);
     EXPECT_TRUE(balloons[6]->isVisible());
-    expectWrongOn(play, "BalloonLeftToRight", [&] { play.tap(at(4)); }, "the fifth instead of the seventh");
-    expectWrongOn(play, "BalloonLeftToRight", [&] { play.tap(at(1)); }, "a burst balloon");
-    expectWrongOn(play, "BalloonLeftToRight", [&] { play.tap({470, 250}); }, "empty space");
+    play.expectWrong([&] { play.tap(at(4)); }, "the fifth instead of the seventh");
+    play.expectWrong([&] { play.tap(at(1)); }, "a burst balloon");
+    play.expectWrong([&] { play.tap({470, 250}); }, "empty space");
     pop(6);
     pop(4);
-    expectPassOn(play, "BalloonLeftToRight", [&] { play.tap(at(5)); }, 2);
+    play.expectPass([&] { play.tap(at(5)); }, 2);
 }
 
 // --- HiddenNumbers ------------------------------------------------------------------------------
@@ -105,7 +105,7 @@ TEST(OrderedTap, HiddenNumbersMapsTheOrderToItsShuffledLabels) {
             EXPECT_LE(l->position().y, 188.2 + 1e-3);
         }
 
-        expectWrongOn(play, "HiddenNumbers", [&] { play.tap(play.atText("25")); }, "25 first");
+        play.expectWrong([&] { play.tap(play.atText("25")); }, "25 first");
         EXPECT_TRUE(orderText->isVisible()) << "wrong taps leave the order up";
         for (int k = 0; k < 5; ++k) {
             const int clicks = play.clicks();
@@ -114,8 +114,8 @@ TEST(OrderedTap, HiddenNumbersMapsTheOrderToItsShuffledLabels) {
             EXPECT_FALSE(orderText->isVisible());
             EXPECT_FALSE(play.label(order[k])->isVisible());
         }
-        expectWrongOn(play, "HiddenNumbers", [&] { play.tap(play.atText("13")); }, "a number already tapped");
-        expectPassOn(play, "HiddenNumbers", [&] { play.tap(play.atText("10")); }, 2);
+        play.expectWrong([&] { play.tap(play.atText("13")); }, "a number already tapped");
+        play.expectPass([&] { play.tap(play.atText("10")); }, 2);
     }
 }
 
@@ -124,7 +124,7 @@ TEST(OrderedTap, HiddenNumbersCountsTwentyPointsAroundTheNextLabel) {
     engine::Label* first = play.label("13");
     const Point c = play.at(first);
     const float hw = first->contentSize().width / 2, hh = first->contentSize().height / 2;
-    expectWrongOn(play, "HiddenNumbers", [&] { play.tap({c.x, c.y + hh + 20}); }, "20 points above");
+    play.expectWrong([&] { play.tap({c.x, c.y + hh + 20}); }, "20 points above");
     const int clicks = play.clicks();
     play.tap({c.x - hw - 20, c.y - hh - 20});
     EXPECT_EQ(play.clicks(), clicks + 1) << "the lower-left corner of the grown label";
@@ -138,9 +138,9 @@ TEST(OrderedTap, LowestNumberGoesHighToLowAndEndsOnTheWord) {
     engine::Label* word = play.label("number");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(play.at(word), Point(268, 260));
-    expectNothingOn(play, "LowestNumber", [&] { play.tap({450, 20}); }, "empty space");
-    expectWrongOn(play, "LowestNumber", [&] { play.tap({268, 255}); }, "the word first");
-    expectWrongOn(play, "LowestNumber", [&] { play.tap(play.atText("30")); }, "the lowest number first");
+    play.expectNothing([&] { play.tap({450, 20}); }, "empty space");
+    play.expectWrong([&] { play.tap({268, 255}); }, "the word first");
+    play.expectWrong([&] { play.tap(play.atText("30")); }, "the lowest number first");
     const Point seventyTwo = play.atText("72");
     for (const char* n : {"72", "45", "31", "30"}) {
         const int clicks = play.clicks();
@@ -148,9 +148,9 @@ TEST(OrderedTap, LowestNumberGoesHighToLowAndEndsOnTheWord) {
         EXPECT_EQ(play.clicks(), clicks + 1) << n;
         EXPECT_FALSE(play.label(n)->isVisible()) << n;
     }
-    expectWrongOn(play, "LowestNumber", [&] { play.tap(seventyTwo); }, "the place of a number already tapped");
+    play.expectWrong([&] { play.tap(seventyTwo); }, "the place of a number already tapped");
     // 15 points below the word.
-    expectPassOn(play, "LowestNumber", [&] { play.tap({268, 260 - word->contentSize().height / 2 - 15}); });
+    play.expectPass([&] { play.tap({268, 260 - word->contentSize().height / 2 - 15}); });
 }
 
 // --- BlueButtonDone -----------------------------------------------------------------------------
@@ -177,7 +177,7 @@ TEST(OrderedTap, BlueButtonDoneStepsWithItsSwapsAndEmptiedInstruction) {
         {"green once more", left, false, left, right},
         {"blue 1", blue, true, left, right},
     };
-    StagePlay play("BlueButtonDone");
+    StagePlay play("BlueButtonDone", 1, 100); // six wrong moves
     const std::string tableText = play.instruction();
     EXPECT_FALSE(tableText.empty());
     engine::Sprite* green = play.sprite("40-greenbtn.png");
@@ -190,7 +190,7 @@ TEST(OrderedTap, BlueButtonDoneStepsWithItsSwapsAndEmptiedInstruction) {
             EXPECT_EQ(play.clicks(), clicks + 1) << s.what;
             EXPECT_EQ(play.wrongMoves(), wrong) << s.what;
         } else {
-            expectWrongOn(play, "BlueButtonDone", [&] { play.tap(s.tap); }, s.what);
+            play.expectWrong([&] { play.tap(s.tap); }, s.what);
         }
         EXPECT_EQ(green->position(), s.green) << s.what;
         EXPECT_EQ(red->position(), s.red) << s.what;
@@ -198,7 +198,7 @@ TEST(OrderedTap, BlueButtonDoneStepsWithItsSwapsAndEmptiedInstruction) {
     }
     // 15 points beside the blue button.
     const float hw = play.sprite("40-bluebtn.png")->contentSize().width / 2;
-    expectPassOn(play, "BlueButtonDone", [&] { play.tap({blue.x - hw - 15, blue.y}); });
+    play.expectPass([&] { play.tap({blue.x - hw - 15, blue.y}); });
 }
 
 // --- JumpingNext --------------------------------------------------------------------------------
@@ -211,8 +211,8 @@ TEST(OrderedTap, JumpingNextJumpsToTheOtherHalfFiveTimesThenOnlyTheWordPasses) {
         ASSERT_NE(word, nullptr);
         EXPECT_EQ(play.at(word), Point(210, 260));
         const Point onWord{210, 255};
-        expectNothingOn(play, "JumpingNext", [&] { play.tap(onWord); }, "the word while Next is there");
-        expectWrongOn(play, "JumpingNext", [&] { play.tap({20, 20}); }, "empty space");
+        play.expectNothing([&] { play.tap(onWord); }, "the word while Next is there");
+        play.expectWrong([&] { play.tap({20, 20}); }, "empty space");
 
         Point last;
         for (int jump = 1; jump <= 5; ++jump) {
@@ -235,10 +235,10 @@ TEST(OrderedTap, JumpingNextJumpsToTheOtherHalfFiveTimesThenOnlyTheWordPasses) {
             EXPECT_LE(last.y, 205.4 + 1e-3);
         }
         EXPECT_EQ(play.label("Next"), nullptr) << "gone after the fifth jump";
-        expectWrongOn(play, "JumpingNext", [&] { play.tap(last); }, "where Next last stood");
+        play.expectWrong([&] { play.tap(last); }, "where Next last stood");
         // 20 points beside the word.
         const float hw = word->contentSize().width / 2;
-        expectPassOn(play, "JumpingNext", [&] { play.tap({210 - hw - 20, 255}); });
+        play.expectPass([&] { play.tap({210 - hw - 20, 255}); });
     }
 }
 
@@ -250,12 +250,12 @@ TEST(OrderedTap, TapThemInOrderGoesAlphabeticallyRightToLeft) {
                 cherries = play.atImage("75-cherries.png");
     EXPECT_GT(apple.x, bananas.x);
     EXPECT_GT(bananas.x, cherries.x);
-    expectWrongOn(play, "TapThemInOrder", [&] { play.tap(cherries); }, "the leftmost first");
-    expectWrongOn(play, "TapThemInOrder", [&] { play.tap(bananas); }, "bananas before the apple");
+    play.expectWrong([&] { play.tap(cherries); }, "the leftmost first");
+    play.expectWrong([&] { play.tap(bananas); }, "bananas before the apple");
     // 30 points beyond the apple's image, outside its drawing at 0.8.
     play.tap({apple.x + play.sprite("75-apple.png")->contentSize().width / 2 + 29, apple.y});
     EXPECT_FALSE(play.sprite("75-apple.png")->isVisible());
     play.tap(bananas);
     EXPECT_EQ(play.clicks(), 2);
-    expectPassOn(play, "TapThemInOrder", [&] { play.tap(cherries); });
+    play.expectPass([&] { play.tap(cherries); });
 }

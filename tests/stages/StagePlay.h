@@ -1,11 +1,21 @@
 // A stage played in the real game, headless: the stored progress is set so that entering the
 // stage scene shows the named stage, with room in IQ and life to see what a pass and a wrong move
-// do. Touches are judged at once (a finger down and up within one frame, no tick in between), so
-// a test reads IQ and life right before and after the tap that matters.
+// do. The bar's tick runs as in play (every 6th frame), so the expectations allow for the few
+// ticks of drain that a move's frames take and check what the move itself did.
+//
+//   StagePlay play("NailDown");
+//   play.expectWrong([&] { play.tap({20, 20}); }, "empty space");
+//   play.expectRight([&] { play.tap(play.atImage("24-nail.png")); }, "the first blow");
+//   play.expectPass([&] { play.tap(nail); });
+//
+// Fingers are named by number (finger 1 unless said); several may change in one event with
+// touch(). Readings go in one per frame: tilt(reading, n) or hold(posture, n) runs n frames.
+// With `desktop`, the game reads SDL events instead (see DesktopInput.h).
 #pragma once
 
 #include "Data.h"
 #include "StageScene.h"
+#include "Scenes/StageHeader.h"
 #include "Stages/StageRegistry.h"
 
 #include "automation/Game.h"
@@ -13,6 +23,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Posture.h"
 #include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +35,9 @@
 namespace stagetest {
 
 using engine::Point;
+using engine::Posture;
+using Change = automation::Game::TouchChange;
+using Phase = engine::TouchPhase;
 
 // Where the stage sits in the order: its index, its number and the checkpoints before it.
 struct Place {
@@ -48,29 +62,64 @@ class StagePlay {
 public:
     static constexpr float kStartIq = 20;
     static constexpr float kStartLife = 50;
+    static constexpr int kFinger = 1;
 
-    // A stage whose test makes more than four wrong moves starts with more life, so that the bar
-    // does not end it first.
+    struct Setup {
+        uint32_t seed = 1;
+        // A stage whose test makes more than four wrong moves starts with more life, so that the
+        // bar does not end it first.
+        float life = kStartLife;
+        // SDL events through the input mapping instead of engine touches and readings.
+        bool desktop = false;
+    };
+
     explicit StagePlay(const std::string& stage, uint32_t seed = 1, float life = kStartLife)
-        : name_(stage), game_(options(stage, seed, life)) {
+        : StagePlay(stage, Setup{seed, life, false}) {}
+    StagePlay(const std::string& stage, const Setup& setup) : name_(stage), game_(options(stage, setup)) {
         game_.enterStageScene();
         // Entering the stage scene clicked; count only what the stage plays.
         engine::AudioEngine::get().resetCounts();
     }
 
-    // A finger down and up at once: the stage judges it before any tick.
-    void tap(Point p) {
-        game_.down(kFinger, p);
-        game_.up(kFinger);
+    // --- touches ---------------------------------------------------------------------------------
+    // A finger down, one frame, up: the runner's tap.
+    void tap(Point p, int finger = kFinger) {
+        down(p, finger);
+        frames(1);
+        up(finger);
     }
-    void down(Point p) { game_.down(kFinger, p); }
-    void move(Point p) { game_.move(kFinger, p); }
-    void up() { game_.up(kFinger); }
-    void cancel() { game_.cancel(kFinger); }
+    void down(Point p, int finger = kFinger) { EXPECT_TRUE(game_.down(finger, p)) << game_.error(); }
+    void move(Point p, int finger = kFinger) { EXPECT_TRUE(game_.move(finger, p)) << game_.error(); }
+    void up(int finger = kFinger) { EXPECT_TRUE(game_.up(finger)) << game_.error(); }
+    void cancel(int finger = kFinger) { EXPECT_TRUE(game_.cancel(finger)) << game_.error(); }
+    // Several fingers changing in one touch event: {{1, Phase::Began, p}, {2, Phase::Moved, q}}.
+    void touch(const std::vector<Change>& changes) { EXPECT_TRUE(game_.touch(changes)) << game_.error(); }
+    // Down at `from`, `steps` moves of one frame each along the line, up at `to`.
+    void drag(Point from, Point to, int steps = 10, int finger = kFinger) {
+        down(from, finger);
+        for (int i = 1; i <= steps; ++i) {
+            frames(1);
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, finger);
+        }
+        up(finger);
+    }
 
+    // --- time and readings -----------------------------------------------------------------------
+    void frames(int n) { game_.frames(n); }
+    void wait(double seconds) { game_.wait(seconds); }
+    // The reading, one per frame, for n frames (run now); readings stop after them.
+    void tilt(const engine::Acceleration& reading, int n = 1) {
+        game_.setAcceleration(reading, n);
+        game_.frames(n);
+    }
+    void hold(Posture posture, int n = 1) { tilt(engine::postureReading(posture), n); }
+
+    // --- what is shown ---------------------------------------------------------------------------
     // The stage shown now, by class ("CheckPoint" or the next stage once this one has passed).
     std::string shown() const { return game_.state()["stage"].asString(); }
     bool isShown() const { return shown() == name_; }
+    const std::string& name() const { return name_; }
 
     int clicks() const { return count("click.caf"); }
     int wrongMoves() const { return count("buzz-short.caf"); }
@@ -105,10 +154,74 @@ public:
     automation::Game& game() { return game_; }
     Data& data() const { return game_.data(); }
 
-private:
-    static constexpr int kFinger = 1;
+    // --- expectations ----------------------------------------------------------------------------
+    // The last move of a solve: the next entry is shown, IQ rises by 10 (the stage is further than
+    // any cleared before), life by 20, one stage number further on (a checkpoint keeps the number
+    // of the stage just passed), and the pass is heard `clicks` times with no buzz.
+    template <class Move>
+    void expectPass(Move lastMove, int clicks = 1) {
+        ASSERT_TRUE(isShown()) << name_ << " passed before its last move";
+        const Before b = before();
+        lastMove();
+        const Place p = placeOf(name_);
+        const std::string next = StageScene::defaultStageOrders()[static_cast<size_t>(p.idx + 1)];
+        // A next stage still being written shows nothing.
+        EXPECT_EQ(shown(), StageRegistry::get().contains(next) ? next : "") << name_ << " did not pass";
+        EXPECT_EQ(data().stageIdx(), p.idx + 1) << name_;
+        EXPECT_EQ(data().stageNum(), next == "CheckPoint" ? p.num : p.num + 1) << name_;
+        EXPECT_EQ(data().furthestStageCleared(), p.num) << name_;
+        expectCosts(b, 10, 20, name_ + " passing");
+        EXPECT_EQ(this->clicks() - b.clicks, clicks) << name_;
+        EXPECT_EQ(wrongMoves(), b.wrong) << name_;
+    }
+    // A wrong move: the buzz, 1 IQ and 10 life, the stage still shown with life left.
+    template <class Move>
+    void expectWrong(Move move, const std::string& what) {
+        const Before b = before();
+        move();
+        const std::string where = name_ + ": " + what;
+        EXPECT_EQ(wrongMoves(), b.wrong + 1) << where;
+        EXPECT_EQ(clicks(), b.clicks) << where;
+        expectCosts(b, -1, -10, where);
+        EXPECT_GT(data().life(), 0) << where << ": the test ran the bar out; start it with more life";
+        EXPECT_TRUE(isShown()) << where;
+    }
+    // A right move that does not pass yet: heard `clicks` times, free, the stage still shown.
+    template <class Move>
+    void expectRight(Move move, const std::string& what, int clicks = 1) {
+        const Before b = before();
+        move();
+        const std::string where = name_ + ": " + what;
+        EXPECT_EQ(this->clicks() - b.clicks, clicks) << where;
+        EXPECT_EQ(wrongMoves(), b.wrong) << where;
+        expectCosts(b, 0, 0, where);
+        EXPECT_TRUE(isShown()) << where;
+    }
+    // A touch the stage lets go: no sound, no cost, still shown.
+    template <class Move>
+    void expectNothing(Move move, const std::string& what) { expectRight(move, what, 0); }
 
-    static automation::Game::Options options(const std::string& stage, uint32_t seed, float life) {
+private:
+    struct Before {
+        float iq, life;
+        int clicks, wrong;
+        long long frame;
+    };
+    Before before() const { return {data().iq(), data().life(), clicks(), wrongMoves(), game_.frameCount()}; }
+
+    // IQ and life moved by what the move did, plus at most the drain of the bar's ticks in the
+    // frames it took (one tick every 6 frames). Life is capped at 100.
+    void expectCosts(const Before& b, float iq, float life, const std::string& where) const {
+        const double ticks = static_cast<double>(game_.frameCount() - b.frame) / 6.0 + 1;
+        const double lifeDrain = StageHeader::kLifeDrain * ticks, iqDrain = StageHeader::kIqDrain * ticks;
+        const double lifeWant = std::min(100.0, static_cast<double>(b.life) + life);
+        EXPECT_LE(data().iq(), b.iq + iq + 1e-4) << where << ": IQ";
+        EXPECT_GE(data().iq(), b.iq + iq - iqDrain - 1e-4) << where << ": IQ";
+        EXPECT_LE(data().life(), lifeWant + 1e-4) << where << ": life";
+        EXPECT_GE(data().life(), lifeWant - lifeDrain - 1e-4) << where << ": life";
+    }
+
+    static automation::Game::Options options(const std::string& stage, const Setup& setup) {
         const Place p = placeOf(stage);
         EXPECT_GE(p.idx, 0) << stage << " is not in the stage order";
         automation::Game::Options o;
@@ -117,8 +230,9 @@ private:
         o.stageNum = p.num;
         o.checkptNum = p.checkpoints;
         o.iq = kStartIq;
-        o.life = life;
-        o.seed = seed;
+        o.life = setup.life;
+        o.seed = setup.seed;
+        o.desktopInput = setup.desktop;
         return o;
     }
 
@@ -131,59 +245,5 @@ private:
     std::string name_;
     automation::Game game_;
 };
-
-// What a pass does, seen from the driver: the next entry is shown, IQ rises by 10 (the stage is
-// further than any cleared before), life by 20, and one stage number further on (a checkpoint
-// keeps the number of the stage just passed).
-inline void expectPassed(StagePlay& play, const std::string& stage, float iqBefore, float lifeBefore) {
-    const Place p = placeOf(stage);
-    const std::string next = StageScene::defaultStageOrders()[static_cast<size_t>(p.idx + 1)];
-    // A next stage still being written shows nothing.
-    EXPECT_EQ(play.shown(), StageRegistry::get().contains(next) ? next : "") << stage << " did not pass";
-    EXPECT_EQ(play.data().stageIdx(), p.idx + 1);
-    EXPECT_EQ(play.data().stageNum(), next == "CheckPoint" ? p.num : p.num + 1);
-    EXPECT_FLOAT_EQ(play.data().iq(), iqBefore + 10);
-    EXPECT_FLOAT_EQ(play.data().life(), std::min(100.0f, lifeBefore + 20));
-    EXPECT_EQ(play.data().furthestStageCleared(), p.num);
-}
-
-// Plays the last move of a solve and checks what the pass did. `clicks` is how many times the
-// pass itself is heard.
-template <class Move>
-void expectPassOn(StagePlay& play, const std::string& stage, Move lastMove, int clicks = 1) {
-    ASSERT_TRUE(play.isShown()) << stage << " passed before its last move";
-    const float iq = play.data().iq(), life = play.data().life();
-    const int clicksBefore = play.clicks(), wrongBefore = play.wrongMoves();
-    lastMove();
-    expectPassed(play, stage, iq, life);
-    EXPECT_EQ(play.clicks() - clicksBefore, clicks) << stage;
-    EXPECT_EQ(play.wrongMoves(), wrongBefore) << stage;
-}
-
-// A wrong move: the buzz, 1 IQ and 10 life, and the stage still shown.
-template <class Move>
-void expectWrongOn(StagePlay& play, const std::string& stage, Move move, const std::string& what) {
-    const float iq = play.data().iq(), life = play.data().life();
-    const int wrongBefore = play.wrongMoves(), clicksBefore = play.clicks();
-    move();
-    EXPECT_EQ(play.wrongMoves(), wrongBefore + 1) << stage << ": " << what;
-    EXPECT_EQ(play.clicks(), clicksBefore) << stage << ": " << what;
-    EXPECT_FLOAT_EQ(play.data().iq(), iq - 1) << stage << ": " << what;
-    EXPECT_FLOAT_EQ(play.data().life(), life - 10) << stage << ": " << what;
-    EXPECT_TRUE(play.isShown()) << stage << ": " << what;
-}
-
-// A touch the stage lets go: no sound, no cost, still shown.
-template <class Move>
-void expectNothingOn(StagePlay& play, const std::string& stage, Move move, const std::string& what) {
-    const float iq = play.data().iq(), life = play.data().life();
-    const int wrongBefore = play.wrongMoves(), clicksBefore = play.clicks();
-    move();
-    EXPECT_EQ(play.wrongMoves(), wrongBefore) << stage << ": " << what;
-    EXPECT_EQ(play.clicks(), clicksBefore) << stage << ": " << what;
-    EXPECT_FLOAT_EQ(play.data().iq(), iq) << stage << ": " << what;
-    EXPECT_FLOAT_EQ(play.data().life(), life) << stage << ": " << what;
-    EXPECT_TRUE(play.isShown()) << stage << ": " << what;
-}
 
 } // namespace stagetest

@@ -45,7 +45,7 @@ TEST(TapPick, EachStagePassesOnlyWithinItsRightObjectsHitArea) {
         SCOPED_TRACE(pick.stage);
         Point centre, corner;
         {
-            StagePlay play(pick.stage);
+            StagePlay play(pick.stage, 1, 100); // up to six wrong moves
             engine::Node* target = nodeOf(play, pick.target, pick.isText);
             ASSERT_NE(target, nullptr);
             centre = play.at(target);
@@ -53,15 +53,15 @@ TEST(TapPick, EachStagePassesOnlyWithinItsRightObjectsHitArea) {
             corner = {centre.x - hw - pick.ax, centre.y - hh - pick.ay};
 
             for (const char* decoy : pick.decoys)
-                expectWrongOn(play, pick.stage, [&] { play.tap(play.at(nodeOf(play, decoy, pick.isText))); }, decoy);
+                play.expectWrong([&] { play.tap(play.at(nodeOf(play, decoy, pick.isText))); }, decoy);
             const Point outside[] = {{corner.x - 0.5f, centre.y}, {centre.x, centre.y + hh + pick.ay}, {20, 20}};
             for (Point p : outside)
-                expectWrongOn(play, pick.stage, [&] { play.tap(p); }, "outside the hit area");
-            expectNothingOn(play, pick.stage, [&] { play.tap({centre.x, 270}); }, "the bar's band");
-            expectPassOn(play, pick.stage, [&] { play.tap(centre); });
+                play.expectWrong([&] { play.tap(p); }, "outside the hit area");
+            play.expectNothing([&] { play.tap({centre.x, 270}); }, "the bar's band");
+            play.expectPass([&] { play.tap(centre); });
         }
         StagePlay play(pick.stage);
-        expectPassOn(play, pick.stage, [&] { play.tap(corner); });
+        play.expectPass([&] { play.tap(corner); });
     }
 }
 
@@ -99,7 +99,7 @@ TEST(TapPick, UnscaledImagesAndAllowancesReachBeyondTheDrawing) {
         const Point c = play.at(feather);
         const float half = feather->contentSize().width / 2;
         ASSERT_LT(half * feather->scale(), half - 5);
-        expectPassOn(play, "WhoIsLighter", [&] { play.tap({c.x + half - 5, c.y}); });
+        play.expectPass([&] { play.tap({c.x + half - 5, c.y}); });
     }
     {
         // Within 30 points of the middle tree even where that covers an outer tree.
@@ -108,7 +108,7 @@ TEST(TapPick, UnscaledImagesAndAllowancesReachBeyondTheDrawing) {
         engine::Sprite* left = play.sprite("77-tree3a.png");
         const Point p{play.at(middle).x - middle->contentSize().width / 2 - 25, play.at(middle).y};
         ASSERT_LT(p.x, play.at(left).x + left->contentSize().width / 2) << "the point lies on the left tree";
-        expectPassOn(play, "WhichTreeIsTaller", [&] { play.tap(p); });
+        play.expectPass([&] { play.tap(p); });
     }
     {
         // The call button stands 35 points left of the lift's left edge.

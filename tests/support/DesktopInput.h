@@ -1,0 +1,112 @@
+// A desktop player for tests: SDL events (mouse buttons and motion, keys) pushed onto SDL's own
+// queue, which the game reads at its next frame and turns into touches and tilt through the same
+// input mapping a player's window uses, at the window's real size (960 by 640, the 480 by 320
+// points at 2x). The game must be started with Options::desktopInput. Every call runs the frames
+// it says, so that each event is read and delivered before the next one is pushed.
+//
+//   automation::Game game({..., .desktopInput = true});
+//   DesktopInput desk(game);
+//   desk.click({240, 160});                  // left button down and up on that scene point
+//   desk.drag({100, 100}, {300, 100});       // left button, moved over a few frames
+//   desk.rightClick({120, 80});              // a pinned finger, or lifts the one under it
+//   desk.key(SDLK_2);                        // upside down; desk.holdKey(SDLK_LEFT, 0.5) tilts
+#pragma once
+
+#include "automation/Game.h"
+#include "engine/Geometry.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+class DesktopInput {
+public:
+    static constexpr int kWindowWidth = 960;
+    static constexpr int kWindowHeight = 640;
+
+    explicit DesktopInput(automation::Game& game) : game_(game) {}
+
+    // --- the mouse (scene points, origin lower left) ---------------------------------------------
+    void press(engine::Point p) { button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, p); }
+    void release(engine::Point p) { button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, p); }
+    void moveTo(engine::Point p) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = windowX(p);
+        e.motion.y = windowY(p);
+        e.motion.state = leftDown_ ? SDL_BUTTON_LMASK : 0;
+        push(e);
+    }
+    void click(engine::Point p) {
+        moveTo(p);
+        press(p);
+        release(p);
+    }
+    // Left button from `from` to `to`, moving in `steps` motions of one frame each.
+    void drag(engine::Point from, engine::Point to, int steps = 10) {
+        moveTo(from);
+        press(from);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        release(to);
+    }
+    // Puts down a pinned finger there, or lifts the one under it.
+    void rightClick(engine::Point p) {
+        moveTo(p);
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, p);
+        button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, p);
+    }
+
+    // --- keys ------------------------------------------------------------------------------------
+    void keyDown(SDL_Keycode k) { keyEvent(SDL_KEYDOWN, k); }
+    void keyUp(SDL_Keycode k) { keyEvent(SDL_KEYUP, k); }
+    // A press and release (a posture, shake, swing, Enter, Escape, F1).
+    void key(SDL_Keycode k) {
+        keyDown(k);
+        keyUp(k);
+    }
+    // Held for that long (an arrow's tilt), then released.
+    void holdKey(SDL_Keycode k, double seconds) {
+        keyDown(k);
+        game_.frames(std::max(0, static_cast<int>(std::lround(seconds * 60)) - 1));
+        keyUp(k);
+    }
+
+    // A scene point in the window's pixels, where the letterbox puts it.
+    static int windowX(engine::Point p) { return static_cast<int>(std::lround(p.x * kWindowWidth / 480.0)); }
+    static int windowY(engine::Point p) {
+        return static_cast<int>(std::lround((320.0 - p.y) * kWindowHeight / 320.0));
+    }
+
+private:
+    void button(Uint32 type, Uint8 which, engine::Point p) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = windowX(p);
+        e.button.y = windowY(p);
+        if (which == SDL_BUTTON_LEFT) leftDown_ = type == SDL_MOUSEBUTTONDOWN;
+        push(e);
+    }
+    void keyEvent(Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = k;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+        push(e);
+    }
+    // One event, then one frame, in which the game reads it.
+    void push(SDL_Event& e) {
+        SDL_PushEvent(&e);
+        game_.frames(1);
+    }
+
+    automation::Game& game_;
+    bool leftDown_ = false;
+};
