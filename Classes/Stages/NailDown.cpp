@@ -5,20 +5,20 @@
 // Images: "24-nail.png".
 #include "Stages/NailDown.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(NailDown);
 
 void NailDown::initStage() {
     const Size win = Director::get().winSize();
-    nail = addChild(Sprite::create("24-nail.png"));
-    nail->setPosition(0.5f * win.width, 0.4f * win.height);
-    nail->setScale(1);
+    nail = addPicture(this, "24-nail.png", 0.5f * win.width, 0.4f * win.height);
     tapCount = 0;
 }
 

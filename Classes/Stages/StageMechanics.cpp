@@ -13,21 +13,6 @@ using engine::Point;
 
 namespace mechanics {
 
-engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale) {
-    engine::Sprite* sprite = stage->addChild(engine::Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-
-engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
-                        engine::Color3B color) {
-    engine::Label* label = stage->addChild(engine::Label::create(text, kStageFont, size));
-    label->setColor(color);
-    label->setPosition(x, y);
-    return label;
-}
-
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
     return addLabel(stage, word, kInstructionFontSize, x, kInstructionWordY, kInstructionColor);
 }

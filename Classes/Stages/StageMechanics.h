@@ -9,6 +9,8 @@
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
+#include "NodeBuilders.h"
+
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -24,15 +26,11 @@ namespace mechanics {
 
 // --- pictures ------------------------------------------------------------------------------------
 
-// A sprite of that image centred at (x, y), at that scale, added to `stage`.
-engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale = 1);
-
-inline constexpr const char* kStageFont = "Marker Felt";
-
-// A label of that text in the stages' font at that size, centred at (x, y), black unless another
-// colour is given, added to `stage`.
-engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
-                        engine::Color3B color = engine::colors::black);
+// addPicture(stage, image, x, y[, scale]) and addLabel(stage, text, size, x, y[, colour]), as every
+// screen builds its pictures and labels.
+using builders::addLabel;
+using builders::addPicture;
+inline constexpr const char* kStageFont = builders::kGameFont;
 
 // --- instruction word ----------------------------------------------------------------------------
 
