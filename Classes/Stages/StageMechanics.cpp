@@ -128,4 +128,10 @@ bool isMagnitudeBelowSingle(double reading, float bound) {
     return std::fabs(static_cast<float>(reading)) < bound;
 }
 
+bool letGo(FollowedFinger& followed, const engine::Touch* touch) {
+    if (!isFollowed(followed, touch)) return false;
+    followed.reset();
+    return true;
+}
+
 } // namespace mechanics

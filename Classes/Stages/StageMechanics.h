@@ -135,4 +135,22 @@ bool isMagnitudeBelowSingle(double reading, float bound);
 // r mod n of one uniform 32-bit draw: the stages' layouts repeat exactly under a seeded source.
 inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
 
+// --- one finger at a time ------------------------------------------------------------------------
+// A drag that follows one finger and lets no other take over until that finger leaves (the lift
+// pushed up, a scroll). The stage keeps the finger's id in a FollowedFinger of its own, empty while
+// no finger is followed; a touch is known by its id, never by a kept pointer. The finger's end and
+// its cancel both let it go, so a cancelled drag never leaves the stage waiting for a finger that
+// is gone; a cancel judges nothing.
+
+using FollowedFinger = std::optional<int>;
+
+// The claiming touch-began: from now on this finger is the one followed.
+inline void follow(FollowedFinger& followed, const engine::Touch* touch) { followed = touch->id(); }
+inline bool isFollowed(const FollowedFinger& followed, const engine::Touch* touch) {
+    return followed == touch->id();
+}
+// The touch-ended or touch-cancelled: lets the finger go when it is the one followed; answers
+// whether it was.
+bool letGo(FollowedFinger& followed, const engine::Touch* touch);
+
 } // namespace mechanics

@@ -203,3 +203,17 @@ TEST(DragByDelta, AbsoluteXFollowsOnlyBelowTheBound) {
     EXPECT_TRUE(followXBelow(node.get(), touch.get(), 240));
     EXPECT_EQ(node->position(), (Point{200, 80}));
 }
+
+TEST(FollowedFinger, OnlyTheFollowedFingersEndOrCancelLetsItGo) {
+    engine::Ptr<engine::Touch> first = touchAt({10, 10});
+    engine::Ptr<engine::Touch> other = engine::make<engine::Touch>(2, first->locationInView());
+    FollowedFinger followed;
+    EXPECT_FALSE(letGo(followed, first.get())) << "nothing followed yet";
+    follow(followed, first.get());
+    EXPECT_TRUE(isFollowed(followed, first.get()));
+    EXPECT_FALSE(isFollowed(followed, other.get()));
+    EXPECT_FALSE(letGo(followed, other.get())) << "another finger's end";
+    EXPECT_TRUE(followed.has_value());
+    EXPECT_TRUE(letGo(followed, first.get()));
+    EXPECT_FALSE(followed.has_value());
+}

@@ -1,6 +1,6 @@
 // The game played as a player plays it, from the main menu: the first group of stages, its
-// checkpoint, the next stage, and a time bar that runs out where a stage is still missing, back to
-// the restart point; and the last checkpoint into the credits and back to the menu.
+// checkpoint, the next stage, and a time bar that runs out on a stage left untouched, back to the
+// restart point; and the last checkpoint into the credits and back to the menu.
 #include "automation/Game.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +71,8 @@ TEST(Playthrough, FirstGroupCheckpointAndBackToTheRestartPoint) {
     tapImage(game, "61-screw1.png");
     game.wait(0.2);
 
-    // The next stage is not in the game yet: its instruction shows, and the bar runs out.
-    state = game.state();
-    EXPECT_EQ(state["entry"], "LiftUp");
-    EXPECT_TRUE(state["stage"].isNull());
-    EXPECT_EQ(state["data/stageNum"], 7);
+    // The next stage is left untouched, and the bar runs out.
+    expectStage(game, "LiftUp", 7);
     game.wait(70);
     state = game.state();
     EXPECT_EQ(state["scene"], "FailScene");
