@@ -137,4 +137,10 @@ bool isMagnitudeBelowSingle(double reading, float bound);
 // r mod n of one uniform 32-bit draw: the stages' layouts repeat exactly under a seeded source.
 inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
 
+// --- a big order that fits the screen ------------------------------------------------------------
+
+// Shows the text at `fontSize`, or smaller when that would be wider than `maxWidth`: the font
+// shrinks until the text fits, so its content size (and hit area) is what the player sees.
+void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth);
+
 } // namespace mechanics
