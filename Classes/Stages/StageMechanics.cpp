@@ -134,4 +134,17 @@ bool letGo(FollowedFinger& followed, const engine::Touch* touch) {
     return true;
 }
 
+void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth) {
+    label->setFontSize(fontSize);
+    label->setString(text);
+    const float width = label->contentSize().width;
+    if (width <= maxWidth) return;
+    // Whole sizes, starting from the proportional one; glyphs snap to pixels, so a width does not
+    // shrink exactly in proportion and the next size down may be needed.
+    for (float size = std::floor(fontSize * maxWidth / width); size >= 1; --size) {
+        label->setFontSize(size);
+        if (label->contentSize().width <= maxWidth) return;
+    }
+}
+
 } // namespace mechanics

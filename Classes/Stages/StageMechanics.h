@@ -153,4 +153,10 @@ inline bool isFollowed(const FollowedFinger& followed, const engine::Touch* touc
 // whether it was.
 bool letGo(FollowedFinger& followed, const engine::Touch* touch);
 
+// --- a big order that fits the screen ------------------------------------------------------------
+
+// Shows the text at `fontSize`, or smaller when that would be wider than `maxWidth`: the font
+// shrinks until the text fits, so its content size (and hit area) is what the player sees.
+void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth);
+
 } // namespace mechanics

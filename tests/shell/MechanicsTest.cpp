@@ -217,3 +217,27 @@ TEST(FollowedFinger, OnlyTheFollowedFingersEndOrCancelLetsItGo) {
     EXPECT_TRUE(letGo(followed, first.get()));
     EXPECT_FALSE(followed.has_value());
 }
+
+TEST(FittedString, ShrinksOnlyTheTextThatWouldNotFitAndToTheLargestSizeThatDoes) {
+    engine::Ptr<engine::Label> order = engine::Label::create("", "Marker Felt", 72);
+    // Exactly as wide as "Tap here." at full size: that still fits.
+    const float width = engine::Label::create("Tap here.", "Marker Felt", 72)->contentSize().width;
+    struct Case {
+        const char* text;
+        bool shrinks;
+    };
+    const Case cases[] = {{"Tap.", false}, {"Tap on left side.", true}, {"Tap here.", false}};
+    for (const Case& c : cases) {
+        setFittedString(order.get(), c.text, 72, width);
+        EXPECT_EQ(order->string(), c.text);
+        EXPECT_LE(order->contentSize().width, width) << c.text;
+        if (!c.shrinks) {
+            EXPECT_EQ(order->fontSize(), 72) << c.text << ": back at full size after a shrunk text";
+            continue;
+        }
+        EXPECT_LT(order->fontSize(), 72) << c.text;
+        engine::Ptr<engine::Label> larger =
+            engine::Label::create(c.text, "Marker Felt", order->fontSize() + 1);
+        EXPECT_GT(larger->contentSize().width, width) << c.text << ": one size up would not fit";
+    }
+}
