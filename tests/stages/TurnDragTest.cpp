@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 using namespace stagetest;
@@ -58,15 +59,17 @@ TEST(TurnDrag, WhereIsTheNorthJudgesTheDirectionTheLastMoveLeftAtTheRelease) {
         const char* what;
         Point offset; // the last move, from the arrow's centre
         bool passes;
+        std::optional<float> exactly = std::nullopt; // the angle it gives, to the last bit
     };
     const Point u = toward({0, 0}, 14.95f, 100), v = toward({0, 0}, 15.05f, 100);
     const Point w = toward({0, 0}, 44.95f, 100), x = toward({0, 0}, 45.05f, 100);
     const Case cases[] = {
         {"just short of 15", u, false},
+        {"exactly 15", {5.894882f, 22}, false, 15.0f},
         {"just past 15", v, true},
         {"north-north-east (26.57)", {50, 100}, true},
         {"just short of 45", w, true},
-        {"exactly 45, up and right at equal distances", {50, 50}, false},
+        {"exactly 45, up and right at equal distances", {50, 50}, false, 45.0f},
         {"just past 45", x, false},
         {"straight up (0)", {0, 100}, false},
         {"up and to the left", {-30, 100}, false},
@@ -84,6 +87,9 @@ TEST(TurnDrag, WhereIsTheNorthJudgesTheDirectionTheLastMoveLeftAtTheRelease) {
         play.move(to);
         const float angle = arrow->rotation();
         EXPECT_NEAR(angle, std::atan2(c.offset.x, c.offset.y) * 180 / std::numbers::pi, 1e-3);
+        if (c.exactly) {
+            EXPECT_EQ(angle, *c.exactly);
+        }
         if (c.passes)
             play.expectPass([&] { play.up(); });
         else
@@ -364,27 +370,41 @@ TEST(TurnDrag, DownloadingPassesOnOkBeforeTheStallToo) {
 
 TEST(TurnDrag, AdjustPaintingPassesOnTheMoveThatBringsItWithinOneDegreeOfUpright) {
     struct Case {
-        float angle;
+        const char* what;
+        Point to; // the finger's move after grabbing the top
         bool passes;
+        std::optional<float> exactly = std::nullopt; // the tilt it gives, to the last bit
     };
-    const Case cases[] = {{0, true},      {0.95f, true},   {-0.95f, true},
-                          {1.05f, false}, {-1.05f, false}, {20, false}};
+    const Point pivot{240, 48};
+    const Case cases[] = {
+        {"straight above the pivot", {240, 198}, true, 0.0f},
+        {"0.95 to the right", toward(pivot, 0.95f, 150), true},
+        {"0.95 to the left", toward(pivot, -0.95f, 150), true},
+        {"exactly 1 to the right", {242.094589f, 168}, false, 1.0f},
+        {"exactly 1 to the left", {237.905396f, 168}, false, -1.0f},
+        {"1.05 to the right", toward(pivot, 1.05f, 150), false},
+        {"1.05 to the left", toward(pivot, -1.05f, 150), false},
+        {"20 to the right", toward(pivot, 20, 150), false},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.angle);
+        SCOPED_TRACE(c.what);
         StagePlay play("AdjustPainting");
         engine::Sprite* painting = play.sprite("54-painting.png");
         EXPECT_FLOAT_EQ(painting->rotation(), -20);
-        const Point pivot = play.at(painting);
-        EXPECT_EQ(pivot, (Point{240, 48})) << "it turns about its bottom centre";
+        EXPECT_EQ(play.at(painting), pivot) << "it turns about its bottom centre";
         play.down(play.at(square(play)));
         play.frames(1);
-        const Point to = toward(pivot, c.angle, 150);
         if (c.passes) {
-            play.expectPass([&] { play.move(to); });
+            play.expectPass([&] { play.move(c.to); });
             continue;
         }
-        play.expectNothing([&] { play.move(to); }, "out of the upright window");
-        EXPECT_NEAR(painting->rotation(), c.angle, 1e-3) << "its top follows the finger";
+        play.expectNothing([&] { play.move(c.to); }, "out of the upright window");
+        const Point offset = c.to - pivot;
+        EXPECT_NEAR(painting->rotation(), std::atan2(offset.x, offset.y) * 180 / std::numbers::pi, 1e-3)
+            << "its top follows the finger";
+        if (c.exactly) {
+            EXPECT_EQ(painting->rotation(), *c.exactly);
+        }
         play.expectNothing([&] { play.up(); }, "the release");
     }
 }
