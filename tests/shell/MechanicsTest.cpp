@@ -210,8 +210,8 @@ TEST(AngleTowardTouch, TurnsUpTowardTheFingerAndPointsNowhereFromTheNodeItself) 
         float angle;
     };
     // Exact in single precision: straight up is 0 (not 180), equal offsets up and right are 45.
-    const Case cases[] = {{{0, 5}, 0},   {{0, -5}, 180},   {{5, 0}, 90},    {{-5, 0}, -90},
-                          {{1, 1}, 45},  {{-1, 1}, -45},   {{-1, -1}, -135}, {{1, -1}, 135}};
+    const Case cases[] = {{{0, 5}, 0},  {{0, -5}, 180}, {{5, 0}, 90},     {{-5, 0}, -90},
+                          {{1, 1}, 45}, {{-1, 1}, -45}, {{-1, -1}, -135}, {{1, -1}, 135}};
     const Point node{240.5f, 48};
     for (const Case& c : cases) {
         const std::optional<float> angle = angleTowardTouch(node, node + c.offset);

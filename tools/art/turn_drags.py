@@ -23,7 +23,7 @@ def traffic_lamp(glass, glow):
     return "\n".join([
         rect(4, 4, 92, 102, "#3d4349", 12, 3),
         rect(11, 11, 78, 88, "#2b3035", 8, 0),
-        circle(50, 58, 40, glow, 0, extra='opacity="0.35"'),
+        circle(50, 58, 38, glow, 0, extra='opacity="0.55"'),
         circle(50, 58, 30, glass, 3),
         path("M16,34 Q50,12 84,34 L84,24 Q50,4 16,24 Z", "#23272b", 2.5),
         path("M34,50 Q38,40 48,38", "none", 4, WHITE, 'opacity="0.6"'),
@@ -34,16 +34,16 @@ def traffic_lamp(glass, glow):
 def thumbprint():
     """ThumbPrint: an inked thumbprint, 140x180: loops round a core, the ridges broken here and there."""
     ink = "#4f5fa8"
-    parts = [ellipse(70, 92, 62, 84, "#e4e6f4", 0, extra='opacity="0.8"')]
+    parts = [ellipse(70, 90, 64, 84, "#e4e6f4", 0, extra='opacity="0.8"')]
     for i in range(1, 10):
-        rx, ry = 6 + i * 6.2, 9 + i * 8.4
+        rx, ry = 6 + i * 6.2, 9 + i * 7.8
         # A gap in each ridge, turning round the print, so it reads as skin rather than rings.
         gap = (i * 47) % 360
         start, end = math.radians(gap + 18), math.radians(gap + 340)
-        x1, y1 = 70 + rx * math.cos(start), 96 + ry * math.sin(start)
-        x2, y2 = 70 + rx * math.cos(end), 96 + ry * math.sin(end)
+        x1, y1 = 70 + rx * math.cos(start), 92 + ry * math.sin(start)
+        x2, y2 = 70 + rx * math.cos(end), 92 + ry * math.sin(end)
         parts.append(path(f"M{x1:.1f},{y1:.1f} A{rx:.1f},{ry:.1f} 0 1 1 {x2:.1f},{y2:.1f}", "none", 3.2, ink))
-    parts.append(path("M66,86 Q70,78 74,86 Q76,100 70,106", "none", 3.2, ink))
+    parts.append(path("M66,82 Q70,74 74,82 Q76,96 70,102", "none", 3.2, ink))
     return "\n".join(parts)
 
 
@@ -90,9 +90,9 @@ def draw():
     picture("69-arrow.png", 60, 170, compass_arrow())
 
     # FixTrafficLight: three modules of one size, lit red, green and yellow.
-    picture("29-redlight.png", 100, 110, traffic_lamp(RED, "#ff8a73"))
-    picture("29-greenlight.png", 100, 110, traffic_lamp(GREEN, "#a6f08a"))
-    picture("29-yellowlight.png", 100, 110, traffic_lamp(YELLOW, "#ffe88a"))
+    picture("29-redlight.png", 100, 110, traffic_lamp(RED, RED_DARK))
+    picture("29-greenlight.png", 100, 110, traffic_lamp(GREEN, GREEN_DARK))
+    picture("29-yellowlight.png", 100, 110, traffic_lamp(YELLOW, YELLOW_DARK))
 
     # ThumbPrint: the decoy and the goal are the same print.
     picture("34-thumbprintEdit.png", 140, 180, thumbprint())
