@@ -147,4 +147,14 @@ void setFittedString(engine::Label* label, const std::string& text, float fontSi
     }
 }
 
+std::optional<float> angleTowardTouch(Point node, Point touch) {
+    // Finger minus node: a finger straight above gives dx +0, so dy / dx is +infinity and the
+    // arctangent a right angle, which makes straight up exactly 0 (a -0 would make it 180).
+    const float dx = touch.x - node.x;
+    const float dy = touch.y - node.y;
+    if (dx == 0 && dy == 0) return std::nullopt;
+    const float angle = -57.29578f * std::atan(dy / dx) - 90.0f;
+    return dx >= 0 ? angle + 180.0f : angle;
+}
+
 } // namespace mechanics

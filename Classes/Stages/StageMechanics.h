@@ -159,4 +159,12 @@ bool letGo(FollowedFinger& followed, const engine::Touch* touch);
 // shrinks until the text fits, so its content size (and hit area) is what the player sees.
 void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth);
 
+// --- angle toward a finger ------------------------------------------------------------------------
+// The rotation that turns a node's upward direction toward the finger, in single precision, from
+// the offset finger minus node: 0 straight above, 45 above and to the right at equal distances,
+// 90 to the right, 180 straight below, -90 to the left (a finger on the right, dx of 0 or more,
+// gives 0 to 180; one on the left gives -180 to 0). A finger exactly on the node points nowhere:
+// nothing is answered, and the stage keeps the angle it had, so no rotation ever becomes NaN.
+std::optional<float> angleTowardTouch(engine::Point node, engine::Point touch);
+
 } // namespace mechanics

@@ -241,3 +241,20 @@ TEST(FittedString, ShrinksOnlyTheTextThatWouldNotFitAndToTheLargestSizeThatDoes)
         EXPECT_GT(larger->contentSize().width, width) << c.text << ": one size up would not fit";
     }
 }
+
+TEST(AngleTowardTouch, TurnsUpTowardTheFingerAndPointsNowhereFromTheNodeItself) {
+    struct Case {
+        Point offset; // finger minus node
+        float angle;
+    };
+    // Exact in single precision: straight up is 0 (not 180), equal offsets up and right are 45.
+    const Case cases[] = {{{0, 5}, 0},  {{0, -5}, 180}, {{5, 0}, 90},     {{-5, 0}, -90},
+                          {{1, 1}, 45}, {{-1, 1}, -45}, {{-1, -1}, -135}, {{1, -1}, 135}};
+    const Point node{240.5f, 48};
+    for (const Case& c : cases) {
+        const std::optional<float> angle = angleTowardTouch(node, node + c.offset);
+        ASSERT_TRUE(angle.has_value()) << c.offset.x << ", " << c.offset.y;
+        EXPECT_EQ(*angle, c.angle) << c.offset.x << ", " << c.offset.y;
+    }
+    EXPECT_FALSE(angleTowardTouch(node, node).has_value()) << "a finger on the node has no direction";
+}
