@@ -16,6 +16,25 @@ void InputMapper::send(const PointerFingers::Changes& changes) {
 }
 
 void InputMapper::handle(const SDL_Event& event) {
+    if (helpShown_) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYUP: return;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = event.key.keysym.sym;
+            if (event.key.repeat) return;
+            if (k == SDLK_F1 || k == SDLK_ESCAPE) toggleHelp();
+            if (k == SDLK_F11) sink_.toggleFullscreen();
+            return;
+        }
+        default: break;
+        }
+    }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: mouseButton(event.button, true); break;
     case SDL_MOUSEBUTTONUP: mouseButton(event.button, false); break;
@@ -125,10 +144,26 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: sink_.alertKey(true); break;
     case SDLK_ESCAPE: sink_.alertKey(false); break;
-    case SDLK_F1: sink_.toggleHelp(); break;
+    case SDLK_F1: toggleHelp(); break;
     case SDLK_F11: sink_.toggleFullscreen(); break;
     default: break;
     }
+}
+
+void InputMapper::releaseAll() {
+    cancelFingers();
+    shiftHeld_[0] = shiftHeld_[1] = false;
+    for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
+                       TiltSimulator::Arrow::Down}) {
+        tilt_.setArrow(arrow, false);
+    }
+}
+
+void InputMapper::toggleHelp() {
+    // The fingers down lift first, while the game still takes touches.
+    if (!helpShown_) releaseAll();
+    helpShown_ = !helpShown_;
+    sink_.toggleHelp();
 }
 
 void InputMapper::cancelFingers() {
@@ -143,14 +178,9 @@ void InputMapper::cancelFingers() {
 void InputMapper::window(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // Fingers down when the window loses focus are cancelled, as a phone cancels them.
-        cancelFingers();
-        // Keys released while the window had no focus never send their key-up here.
-        shiftHeld_[0] = shiftHeld_[1] = false;
-        for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
-                           TiltSimulator::Arrow::Down}) {
-            tilt_.setArrow(arrow, false);
-        }
+        // Fingers down when the window loses focus are cancelled, as a phone cancels them; keys
+        // released while the window had no focus never send their key-up here.
+        releaseAll();
         sink_.lifecycle(LifecycleEvent::ResignActive);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: sink_.lifecycle(LifecycleEvent::BecomeActive); break;

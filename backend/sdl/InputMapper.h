@@ -39,6 +39,9 @@ public:
     static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
 
     const PointerFingers& pointerFingers() const { return pointer_; }
+    // While the controls' help is shown the game stands still: no touch, key or reading reaches
+    // it, only F1 and Escape (which close the help), F11 and the window's own events.
+    bool isHelpShown() const { return helpShown_; }
     TiltSimulator& tilt() { return tilt_; }
 
 private:
@@ -49,6 +52,9 @@ private:
     void window(const SDL_WindowEvent& e);
     void send(const PointerFingers::Changes& changes);
     void cancelFingers();
+    // Every finger cancelled and every held key let go, as when the window loses focus.
+    void releaseAll();
+    void toggleHelp();
 
     InputSink& sink_;
     Letterbox letterbox_;
@@ -58,6 +64,7 @@ private:
     SDL_JoystickID controllerId_ = -1;
     bool minimised_ = false;
     bool shiftHeld_[2] = {false, false};
+    bool helpShown_ = false;
 
     // Touch-screen fingers, by SDL's touch device and finger id, to ids of our own that never
     // meet the mouse's.

@@ -7,6 +7,7 @@
 
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -97,7 +98,8 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
 
 void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {
     constexpr int kSegments = 24;
-    constexpr float kRadius = 9; // points
+    constexpr float kRadius = 9;    // points
+    constexpr float kOutline = 1.5f; // a dark rim, then a light one: the dot reads on any background
     const float r = kRadius * output.scale();
     for (const Point& view : viewPoints) {
         const Point c = output.viewToWindow(view);
@@ -114,7 +116,25 @@ void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Let
             indices[i * 3 + 2] = (i + 1) % kSegments + 1;
         }
         SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, indices, kSegments * 3);
+        ring(c, r, kOutline * output.scale(), {59, 42, 32, 230});
+        ring(c, r + kOutline * output.scale(), kOutline * 0.6f * output.scale(), {255, 255, 255, 200});
     }
+}
+
+void SdlRenderer::ring(Point centre, float inner, float width, SDL_Color color) {
+    constexpr int kSegments = 24;
+    SDL_Vertex v[kSegments * 2];
+    int indices[kSegments * 6];
+    for (int i = 0; i < kSegments; ++i) {
+        const double a = 2 * std::numbers::pi * i / kSegments;
+        const float cx = static_cast<float>(std::cos(a)), sy = static_cast<float>(std::sin(a));
+        v[i * 2] = {{centre.x + inner * cx, centre.y + inner * sy}, color, {0, 0}};
+        v[i * 2 + 1] = {{centre.x + (inner + width) * cx, centre.y + (inner + width) * sy}, color, {0, 0}};
+        const int a0 = i * 2, a1 = i * 2 + 1, b0 = (i + 1) % kSegments * 2, b1 = b0 + 1;
+        const int quad[6] = {a0, a1, b0, b0, a1, b1};
+        std::copy(std::begin(quad), std::end(quad), indices + i * 6);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, kSegments * 2, indices, kSegments * 6);
 }
 
 void SdlRenderer::drawHelp(const Letterbox& output) {
@@ -122,7 +142,7 @@ void SdlRenderer::drawHelp(const Letterbox& output) {
     constexpr int kLines = static_cast<int>(std::size(kControlsHelp));
     const float height = kLines * kLineHeight + 16;
     const Rect panel{20, 320 - 20 - height, 440, height};
-    quad(AffineTransform::identity(), panel, {0, 0, 0, 200}, nullptr, {0, 0}, {0, 0}, output);
+    quad(AffineTransform::identity(), panel, {28, 20, 14, 238}, nullptr, {0, 0}, {0, 0}, output);
     for (int i = 0; i < kLines; ++i) {
         const Rect line{panel.minX() + 10, panel.maxY() - 8 - (i + 1) * kLineHeight, 420, kLineHeight};
         textLine(AffineTransform::identity(), line, kHelpFont, kHelpFontSize, kControlsHelp[i], {255, 255, 255, 255},

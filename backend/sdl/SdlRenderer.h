@@ -32,6 +32,8 @@ public:
     TextTextureCache& textCache() { return text_; }
 
 private:
+    // A ring of that width just outside `inner` (window pixels) round the centre.
+    void ring(engine::Point centre, float inner, float width, SDL_Color color);
     void quad(const engine::AffineTransform& toScreen, const engine::Rect& rect, SDL_Color color,
               SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output);
     void textLine(const engine::AffineTransform& toScreen, const engine::Rect& rect, const std::string& font,

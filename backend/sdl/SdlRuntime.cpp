@@ -101,7 +101,10 @@ void SdlRuntime::startVideo() {
         window_ = nullptr;
         throw std::runtime_error(std::string("wobblecork: no renderer for the window: ") + SDL_GetError());
     }
-    windowResized();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    input_.setWindowSize({static_cast<float>(w), static_cast<float>(h)});
+    updateOutputSize();
 }
 
 SdlRuntime::~SdlRuntime() {
@@ -145,18 +148,19 @@ void SdlRuntime::alertKey(bool enter) {
 void SdlRuntime::toggleFullscreen() {
     if (!window_) return;
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // NOTE: the window takes its new size later (a window manager may take frames to answer);
+    // the input mapping learns it from the size-change event and the drawing at the next frame.
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    windowResized();
 }
 
-void SdlRuntime::windowResized() {
+void SdlRuntime::windowResized() { updateOutputSize(); }
+
+void SdlRuntime::updateOutputSize() {
     if (!window_) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    input_.setWindowSize({static_cast<float>(w), static_cast<float>(h)});
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    output_.setWindowSize({static_cast<float>(pw), static_cast<float>(ph)});
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
+    const engine::Size size{static_cast<float>(pw), static_cast<float>(ph)};
+    if (size != output_.windowSize()) output_.setWindowSize(size);
 }
 
 void SdlRuntime::startControllers() {
@@ -223,10 +227,12 @@ bool SdlRuntime::step(float dt) {
         if (!options_.headless) checkClock();
         // The keyboard tilt advances even when its readings are not wanted, so it stays smooth.
         const engine::Acceleration reading = input_.reading(dt);
-        if (options_.desktopInput && !app.isTerminated()) app.handleAcceleration(reading);
+        if (options_.desktopInput && !helpShown_ && !app.isTerminated()) app.handleAcceleration(reading);
     }
     if (app.isTerminated()) return false;
-    app.frame(dt);
+    // While the help is shown the game stands still: no frame of the game runs (no time passes
+    // for the stage, the bar or any timer), and the last frame is shown under the help.
+    if (!helpShown_) app.frame(dt);
     if (!options_.headless) {
         present();
         startControllers();
@@ -235,6 +241,8 @@ bool SdlRuntime::step(float dt) {
 }
 
 void SdlRuntime::present() {
+    // The renderer's real size, read as the frame is drawn, whenever the window's size changed.
+    updateOutputSize();
     drawer_->draw(engine::Director::get().drawList(), output_);
     std::vector<engine::Point> dots;
     for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);

@@ -69,7 +69,7 @@ private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
     void lifecycle(platform::LifecycleEvent event) override;
     void alertKey(bool enter) override;
-    void toggleHelp() override { helpShown_ = !helpShown_; }
+    void toggleHelp() override { helpShown_ = input_.isHelpShown(); }
     void toggleFullscreen() override;
     void windowResized() override;
 
@@ -80,6 +80,7 @@ private:
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
     void present();
+    void updateOutputSize();
     void checkClock();
 
     Options options_;

@@ -345,3 +345,55 @@ TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {
 }
 
 } // namespace
+
+// While the help is shown nothing but F1, Escape and F11 gets through; opening it lifts the
+// fingers that are down and lets go of held keys, as a lost focus does.
+TEST(InputMapper, TheHelpHoldsBackEveryInputUntilF1OrEscapeClosesIt) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 200));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    EXPECT_TRUE(input.isHelpShown());
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Cancelled) << "the finger down lifts";
+
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 200));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 300));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 300));
+    input.handle(fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_2));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_EQ(sink.events.size(), 2u) << "no touch while the help is shown";
+    EXPECT_TRUE(sink.alertKeys.empty()) << "no alert key";
+    expectReading(input.reading(1.0 / 60), -1, 0, 0, "no posture jump and no held arrow");
+
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_FALSE(input.isHelpShown());
+    EXPECT_EQ(sink.help, 2);
+    EXPECT_TRUE(sink.alertKeys.empty()) << "Escape closed the help, it pressed no alert button";
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 300));
+    EXPECT_EQ(sink.events.size(), 3u) << "touches again once it is closed";
+}
+
+// Full screen takes its size when the window says so, not when F11 is pressed: until the late
+// size-change arrives, the pointer maps by the old size; after it, by the new one.
+TEST(InputMapper, FullScreenMapsThePointerByTheSizeTheWindowReportsLate) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F11));
+    EXPECT_EQ(sink.fullscreen, 1);
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 480, 320));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 480, 320));
+    input.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1920, 1080));
+    // 1920x1080 shows the 480x320 points at 3.375, 1620 wide, with bars of 150 each side.
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 960, 540));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 960, 540));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 150, 0));
+    ASSERT_EQ(sink.events.size(), 5u);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{240, 160})) << "before the size arrives";
+    EXPECT_EQ(sink.events[2][0].viewLocation, (Point{240, 160})) << "the middle of the new size";
+    EXPECT_EQ(sink.events[4][0].viewLocation, (Point{0, 0})) << "the picture's corner after its bar";
+}
