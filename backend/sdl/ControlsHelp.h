@@ -13,7 +13,7 @@ inline constexpr const char* kControlsHelp[] = {
     "5 flat face up   6 flat face down",
     "S: shake   W: swing left and right",
     "Enter / Escape: last / first button of an alert",
-    "F1: this help   F11: full screen",
+    "F1 or Escape: close this help (the game waits)   F11: full screen",
 };
 
 } // namespace backend
