@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps build-release build-debug clean
+.PHONY: play test deps build-release build-debug format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,10 @@ build-debug: deps
 
 test: build-debug
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
+
+# Every tracked C++ file laid out as .clang-format says; `make test` checks it (the format test).
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf build

@@ -11,7 +11,6 @@ public:
         return orientation == Orientation::Portrait;
     }
     void setWantsFullScreenLayout(bool v) { wantsFullScreenLayout_ = v; }
-    bool wantsFullScreenLayout() const { return wantsFullScreenLayout_; }
 
 private:
     bool wantsFullScreenLayout_ = false;

@@ -5,6 +5,7 @@
 #include "Scenes/MainMenu.h"
 
 #include "Data.h"
+#include "NodeBuilders.h"
 #include "Util.h"
 #include "WholeNumber.h"
 #include "ZuboAppDelegate.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr int kLastStageNum = 80;
 constexpr int kCheckpoints = 12;
 
-Sprite* addSprite(Layer* layer, const char* image, Point at) {
-    Sprite* sprite = layer->addChild(Sprite::create(image));
-    sprite->setPosition(at);
-    return sprite;
-}
-
 } // namespace
 
 Ptr<Scene> MainMenu::scene() {
@@ -46,14 +41,12 @@ bool MainMenu::init() {
     if (!Layer::init()) return false;
     Data& data = Data::get();
 
-    addSprite(this, "main-bg.jpg", {240, 160});
-    postFB_ = addSprite(this, "main-facebook-btn.png", {390, 170});
-    play_ = addSprite(this, "main-play-btn.png", {350, 110});
-    credit_ = addSprite(this, "main-credits-btn.png", {200, 70});
-    options_ = addSprite(this, "main-options-btn.png", {220, 30});
-    iq_ = addChild(Label::create(iqText(data.checkptNum(), data.iq()), "Marker Felt", 64));
-    iq_->setColor(colors::white);
-    iq_->setPosition(370, 210);
+    builders::addPicture(this, "main-bg.jpg", 240, 160);
+    postFB_ = builders::addPicture(this, "main-facebook-btn.png", 390, 170);
+    play_ = builders::addPicture(this, "main-play-btn.png", 350, 110);
+    credit_ = builders::addPicture(this, "main-credits-btn.png", 200, 70);
+    options_ = builders::addPicture(this, "main-options-btn.png", 220, 30);
+    iq_ = builders::addLabel(this, iqText(data.checkptNum(), data.iq()), 64, 370, 210, colors::white);
 
     setTouchEnabled(true);
     promptForRating();

@@ -5,6 +5,7 @@
 #include "Data.h"
 #include "Scenes/StageHeader.h"
 #include "StageScene.h"
+#include "NodeBuilders.h"
 #include "Util.h"
 #include "ZuboAppDelegate.h"
 
@@ -17,10 +18,7 @@ namespace {
 float frac(double f, float length) { return static_cast<float>(f * static_cast<double>(length)); }
 
 Label* addSwitch(Node* parent, const std::string& text, Point at) {
-    Label* label = parent->addChild(Label::create(text, "Marker Felt", 32));
-    label->setColor({0, 0, 0});
-    label->setPosition(at);
-    return label;
+    return builders::addLabel(parent, text, 32, at.x, at.y);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Scenes/Settings.h"
 
 #include "Data.h"
+#include "NodeBuilders.h"
 #include "StageScene.h"
 #include "Util.h"
 #include "ZuboAppDelegate.h"
@@ -14,10 +15,7 @@ using namespace engine;
 namespace {
 
 Label* addSwitch(Layer* layer, const std::string& text, Point at) {
-    Label* label = layer->addChild(Label::create(text, "Marker Felt", 32));
-    label->setColor(colors::black);
-    label->setPosition(at);
-    return label;
+    return builders::addLabel(layer, text, 32, at.x, at.y);
 }
 
 void click() { StageScene::playSoundEffect("click.caf"); }

@@ -3,23 +3,21 @@
 // Images: none; two labels.
 #include "Stages/BiggerNumber.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addLabel;
 
 REGISTER_STAGE(BiggerNumber);
 
 void BiggerNumber::initStage() {
     const Size win = Director::get().winSize();
-    num1Lbl = addChild(Label::create("26", "Marker Felt", 90));
-    num1Lbl->setColor(colors::black);
-    num1Lbl->setPosition(0.35f * win.width, 0.4f * win.height);
-    num2Lbl = addChild(Label::create("38", "Marker Felt", 44));
-    num2Lbl->setColor(colors::black);
-    num2Lbl->setPosition(0.65f * win.width, 0.4f * win.height);
+    num1Lbl = addLabel(this, "26", 90, 0.35f * win.width, 0.4f * win.height);
+    num2Lbl = addLabel(this, "38", 44, 0.65f * win.width, 0.4f * win.height);
 }
 
 // The right number alone is tested: "38" and empty space are the same wrong move.

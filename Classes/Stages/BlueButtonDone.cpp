@@ -7,35 +7,30 @@
 // Images: "40-bluebtn.png", "40-greenbtn.png", "40-yellowbtn.png", "40-redbtn.png" (one size).
 #include "Stages/BlueButtonDone.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addLabel;
+using mechanics::addPicture;
 
 REGISTER_STAGE(BlueButtonDone);
 
 namespace {
 constexpr float kAllowance = 15;
 constexpr int16_t kPresses = 7;
-
-Sprite* addButton(Node* stage, const char* image, float x, float y) {
-    Sprite* button = stage->addChild(Sprite::create(image));
-    button->setPosition(x, y);
-    return button;
-}
 } // namespace
 
 void BlueButtonDone::initStage() {
     const Size win = Director::get().winSize();
-    blueBtn = addButton(this, "40-bluebtn.png", 0.5f * win.width, 0.2f * win.height);
-    greenBtn = addButton(this, "40-greenbtn.png", 0.15f * win.width, 0.5f * win.height);
-    yellowBtn = addButton(this, "40-yellowbtn.png", 0.5f * win.width, 0.5f * win.height);
-    redBtn = addButton(this, "40-redbtn.png", 0.85f * win.width, 0.5f * win.height);
-    doneLbl = addChild(Label::create("Done", "Marker Felt", 25));
-    doneLbl->setColor(colors::black);
-    doneLbl->setPosition(blueBtn->position());
+    blueBtn = addPicture(this, "40-bluebtn.png", 0.5f * win.width, 0.2f * win.height);
+    greenBtn = addPicture(this, "40-greenbtn.png", 0.15f * win.width, 0.5f * win.height);
+    yellowBtn = addPicture(this, "40-yellowbtn.png", 0.5f * win.width, 0.5f * win.height);
+    redBtn = addPicture(this, "40-redbtn.png", 0.85f * win.width, 0.5f * win.height);
+    doneLbl = addLabel(this, "Done", 25, blueBtn->position().x, blueBtn->position().y);
     step = 0;
 }
 

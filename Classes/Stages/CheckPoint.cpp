@@ -6,6 +6,7 @@
 #include "Stages/CheckPoint.h"
 
 #include "Data.h"
+#include "NodeBuilders.h"
 #include "StageScene.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
@@ -22,18 +23,14 @@
 #include <string>
 
 using namespace engine;
+using builders::addLabel;
+using builders::addPicture;
 
 REGISTER_STAGE(CheckPoint);
 
 namespace {
 
 constexpr float kMoveSeconds = 0.8f;
-
-Ptr<Label> markerFelt(const std::string& text, float size) {
-    Ptr<Label> label = Label::create(text, "Marker Felt", size);
-    label->setColor(colors::black);
-    return label;
-}
 
 // The whole number a label shows, as the count-up reads it back (0 for anything else).
 long shownNumber(const Label* label) {
@@ -68,32 +65,26 @@ void CheckPoint::initStage() {
 
     currentStage_ = data.stageNum();
 
-    addChild(Sprite::create("checkpoint-bg.jpg"))->setPosition(0.5f * W, 0.5f * H);
+    addPicture(this, "checkpoint-bg.jpg", 0.5f * W, 0.5f * H);
 
-    if (data.failToStageIdx() != 0) addChild(markerFelt("0", 12))->setPosition(0.03f * W, 0.38f * H);
-    if (currentStage_ != scaleStages_)
-        addChild(markerFelt(WholeNumber::integer(scaleStages_), 12))->setPosition(0.97f * W, 0.38f * H);
+    if (data.failToStageIdx() != 0) addLabel(this, "0", 12, 0.03f * W, 0.38f * H);
+    if (currentStage_ != scaleStages_) addLabel(this, WholeNumber::integer(scaleStages_), 12, 0.97f * W, 0.38f * H);
 
-    nextBtn_ = addChild(Sprite::create("checkpoint-next-btn.png"));
-    nextBtn_->setPosition(0.85f * W, 0.1f * H);
+    nextBtn_ = addPicture(this, "checkpoint-next-btn.png", 0.85f * W, 0.1f * H);
     nextBtn_->setVisible(false);
 
-    yourIQ_ = addChild(Sprite::create("checkpoint-your-iq-text.png"));
-    yourIQ_->setPosition(0.37f * W, 0.19f * H);
+    yourIQ_ = addPicture(this, "checkpoint-your-iq-text.png", 0.37f * W, 0.19f * H);
     yourIQ_->setVisible(false);
 
-    iq_ = addChild(markerFelt("0", 48));
-    iq_->setPosition(0.5f * W, 0.23f * H);
+    iq_ = addLabel(this, "0", 48, 0.5f * W, 0.23f * H);
     iq_->setVisible(false);
 
     lastCheckPointValue_ = static_cast<int16_t>(data.failToStageNum() - 1);
 
-    finger_ = addChild(Sprite::create("checkpoint-finger.png"));
-    finger_->setPosition(scaleX(lastCheckPointValue_), kFingerY);
+    finger_ = addPicture(this, "checkpoint-finger.png", scaleX(lastCheckPointValue_), kFingerY);
 
     // Hangs at the finger's lower right, in the finger's own space, so it moves with it.
-    currStage_ = finger_->addChild(markerFelt(WholeNumber::integer(lastCheckPointValue_), 12));
-    currStage_->setPosition(finger_->contentSize().width - 10, -10);
+    currStage_ = addLabel(finger_, WholeNumber::integer(lastCheckPointValue_), 12, finger_->contentSize().width - 10, -10);
 
     rate_ = static_cast<float>(currentStage_) / static_cast<float>(scaleStages_);
 
@@ -102,20 +93,16 @@ void CheckPoint::initStage() {
     on_stars_.clear();
     for (int i = 0; i < 5; ++i) {
         const Point at{150 + (W - 300) * static_cast<float>(i + 1) / 6, 0.1f * H};
-        addChild(Sprite::create("star-off.png"))->setPosition(at);
+        addPicture(this, "star-off.png", at.x, at.y);
         if (i < totalStarsToAward_) {
-            Ptr<Sprite> lit = Sprite::create("star-on.png");
-            lit->setPosition(at);
+            Sprite* lit = addPicture(this, "star-on.png", at.x, at.y);
             lit->setVisible(false);
-            addChild(lit);
             on_stars_.push_back(lit);
         }
     }
 
-    fbLogin_ = addChild(Sprite::create("facebook-icon.png"));
-    fbLogin_->setPosition(0.85f * W, 0.25f * H);
+    fbLogin_ = addPicture(this, "facebook-icon.png", 0.85f * W, 0.25f * H, 0.01f);
     fbLogin_->setVisible(false);
-    fbLogin_->setScale(0.01f);
 
     move_ = MoveTo::create(kMoveSeconds, {rate_ * kScaleLength, kFingerY});
     ease_ = EaseOut::create(move_, 0.3f);

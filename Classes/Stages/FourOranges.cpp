@@ -5,21 +5,21 @@
 // Images: "68-orange.png", "68-sliceOrangeEdit.png".
 #include "Stages/FourOranges.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(FourOranges);
 
 void FourOranges::initStage() {
     const Size win = Director::get().winSize();
-    orange = addChild(Sprite::create("68-orange.png"));
-    orange->setPosition(0.25f * win.width, 0.4f * win.height);
-    orangeSlices = addChild(Sprite::create("68-sliceOrangeEdit.png"));
-    orangeSlices->setPosition(0.7f * win.width, 0.4f * win.height);
+    orange = addPicture(this, "68-orange.png", 0.25f * win.width, 0.4f * win.height);
+    orangeSlices = addPicture(this, "68-sliceOrangeEdit.png", 0.7f * win.width, 0.4f * win.height);
     tapCount = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addLabel;
 
 REGISTER_STAGE(JumpingNext);
 
@@ -25,9 +26,7 @@ float roll(uint32_t n) { return static_cast<float>(mechanics::randomMod(n)); }
 
 void JumpingNext::initStage() {
     const Size win = Director::get().winSize();
-    nextLbl = addChild(Label::create("Next", "Marker Felt", 72));
-    nextLbl->setColor(mechanics::kInstructionColor);
-    nextLbl->setPosition(0.5f * win.width, 0.4f * win.height);
+    nextLbl = addLabel(this, "Next", 72, 0.5f * win.width, 0.4f * win.height, mechanics::kInstructionColor);
     theNextInstrcution = mechanics::addInstructionWord(this, "next", 210);
     currStep = 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addLabel;
 
 REGISTER_STAGE(LowestNumber);
 
@@ -31,9 +32,7 @@ void LowestNumber::initStage() {
     numArray.clear();
     numArray.reserve(5);
     for (const NumberPlace& n : kNumbers) {
-        Label* label = addChild(Label::create(n.text, "Marker Felt", 50));
-        label->setColor(colors::black);
-        label->setPosition(n.x * win.width, n.y * win.height);
+        Label* label = addLabel(this, n.text, 50, n.x * win.width, n.y * win.height);
         numArray.push_back(label);
     }
     numArray.push_back(mechanics::addInstructionWord(this, "number", 268));

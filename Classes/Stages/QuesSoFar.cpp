@@ -13,6 +13,7 @@
 #include <string>
 
 using namespace engine;
+using mechanics::addLabel;
 
 REGISTER_STAGE(QuesSoFar);
 
@@ -28,9 +29,7 @@ void QuesSoFar::initStage() {
     numArray.reserve(kLast - kFirst + 1);
     // Row by row, the upper row first.
     for (int c = 0; c <= kLast - kFirst; ++c) {
-        Label* label = addChild(Label::create(std::to_string(kFirst + c), "Marker Felt", 50));
-        label->setColor(colors::black);
-        label->setPosition(mechanics::gridColumnX(c % kColumns, kColumns),
+        Label* label = addLabel(this, std::to_string(kFirst + c), 50, mechanics::gridColumnX(c % kColumns, kColumns),
                            static_cast<float>(2 - c / kColumns) * win.height / 3 - 50);
         numArray.push_back(label);
     }

@@ -7,6 +7,7 @@
 // Images: "red-circle.png", "done-btn.png".
 #include "Stages/RedCircle13Times.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
@@ -15,6 +16,8 @@
 #include <string>
 
 using namespace engine;
+using mechanics::addLabel;
+using mechanics::addPicture;
 
 REGISTER_STAGE(RedCircle13Times);
 
@@ -28,13 +31,9 @@ constexpr int16_t kSkipAt = 8;
 
 void RedCircle13Times::initStage() {
     const Size win = Director::get().winSize();
-    circle = addChild(Sprite::create("red-circle.png"));
-    circle->setPosition(0.3f * win.width, 0.4f * win.height);
-    doneBtn = addChild(Sprite::create("done-btn.png"));
-    doneBtn->setPosition(0.7f * win.width, 0.35f * win.height);
-    countLbl = addChild(Label::create("13", "Marker Felt", 60));
-    countLbl->setColor(colors::black);
-    countLbl->setPosition(0.7f * win.width, 0.55f * win.height);
+    circle = addPicture(this, "red-circle.png", 0.3f * win.width, 0.4f * win.height);
+    doneBtn = addPicture(this, "done-btn.png", 0.7f * win.width, 0.35f * win.height);
+    countLbl = addLabel(this, "13", 60, 0.7f * win.width, 0.55f * win.height);
     // Without a parent yet, its instruction reaches nobody: the table's text stays.
     runStage();
 }

@@ -3,19 +3,20 @@
 // Images: "red-circle.png".
 #include "Stages/RedCircle3Times.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(RedCircle3Times);
 
 void RedCircle3Times::initStage() {
     const Size win = Director::get().winSize();
-    circle = addChild(Sprite::create("red-circle.png"));
-    circle->setPosition(0.5f * win.width, 0.4f * win.height);
+    circle = addPicture(this, "red-circle.png", 0.5f * win.width, 0.4f * win.height);
     numOfClicks = 0;
 }
 

@@ -7,6 +7,7 @@
 // outside the texture cache when the circle changes colour).
 #include "Stages/RedCircle3TimesQuick.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
@@ -15,17 +16,16 @@
 #include <cstdio>
 
 using namespace engine;
+using mechanics::addLabel;
+using mechanics::addPicture;
 
 REGISTER_STAGE(RedCircle3TimesQuick);
 
 void RedCircle3TimesQuick::initStage() {
     const Size win = Director::get().winSize();
-    circle = addChild(Sprite::create("red-circle.png"));
-    circle->setPosition(0.5f * win.width, 0.3f * win.height);
-    timerLbl = addChild(Label::create("5.0 s", "Marker Felt", 40));
-    timerLbl->setColor(colors::black);
-    timerLbl->setPosition(circle->position().x,
-                          circle->position().y + circle->contentSize().height / 2 + 30);
+    circle = addPicture(this, "red-circle.png", 0.5f * win.width, 0.3f * win.height);
+    timerLbl = addLabel(this, "5.0 s", 40, circle->position().x,
+                       circle->position().y + circle->contentSize().height / 2 + 30);
     isRed = true;
     numOfClicks = 0;
     timeLeftInSec = 5.0f;

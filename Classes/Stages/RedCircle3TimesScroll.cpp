@@ -17,6 +17,7 @@
 #include <optional>
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(RedCircle3TimesScroll);
 
@@ -29,10 +30,8 @@ constexpr float kTopBandY = 232;
 
 void RedCircle3TimesScroll::initStage() {
     const Size win = Director::get().winSize();
-    greenCircle = addChild(Sprite::create("green-circle.png"));
-    greenCircle->setPosition(0.5f * win.width, 0.4f * win.height);
-    redCircle = addChild(Sprite::create("red-circle.png"));
-    redCircle->setPosition(0.5f * win.width, -0.4f * win.height);
+    greenCircle = addPicture(this, "green-circle.png", 0.5f * win.width, 0.4f * win.height);
+    redCircle = addPicture(this, "red-circle.png", 0.5f * win.width, -0.4f * win.height);
     numOfClicks = 0;
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 using namespace engine;
+using mechanics::addLabel;
 
 REGISTER_STAGE(RightSkill);
 
@@ -27,9 +28,7 @@ void RightSkill::initStage() {
     skills.reserve(n);
     for (size_t k = 1; k <= n; ++k) {
         std::swap(working[0], working[mechanics::randomMod(static_cast<uint32_t>(working.size()))]);
-        Label* skill = addChild(Label::create(working[0], "Marker Felt", 32));
-        skill->setColor(colors::black);
-        skill->setPosition(win.width * static_cast<float>(k) / static_cast<float>(n + 1),
+        Label* skill = addLabel(this, working[0], 32, win.width * static_cast<float>(k) / static_cast<float>(n + 1),
                            0.8f * win.height * (0.15f + static_cast<float>(mechanics::randomMod(70)) * 0.01f));
         skills.push_back(skill);
         working.erase(working.begin());

@@ -13,21 +13,6 @@ using engine::Point;
 
 namespace mechanics {
 
-engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale) {
-    engine::Sprite* sprite = stage->addChild(engine::Sprite::create(image));
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    return sprite;
-}
-
-engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
-                        engine::Color3B color) {
-    engine::Label* label = stage->addChild(engine::Label::create(text, kStageFont, size));
-    label->setColor(color);
-    label->setPosition(x, y);
-    return label;
-}
-
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
     return addLabel(stage, word, kInstructionFontSize, x, kInstructionWordY, kInstructionColor);
 }
@@ -141,6 +126,35 @@ bool isMagnitudeBelow(double reading, float bound) { return std::fabs(reading) <
 bool isMagnitudeAbove(double reading, float bound) { return std::fabs(reading) > static_cast<double>(bound); }
 bool isMagnitudeBelowSingle(double reading, float bound) {
     return std::fabs(static_cast<float>(reading)) < bound;
+}
+
+bool letGo(FollowedFinger& followed, const engine::Touch* touch) {
+    if (!isFollowed(followed, touch)) return false;
+    followed.reset();
+    return true;
+}
+
+void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth) {
+    label->setFontSize(fontSize);
+    label->setString(text);
+    const float width = label->contentSize().width;
+    if (width <= maxWidth) return;
+    // Whole sizes, starting from the proportional one; glyphs snap to pixels, so a width does not
+    // shrink exactly in proportion and the next size down may be needed.
+    for (float size = std::floor(fontSize * maxWidth / width); size >= 1; --size) {
+        label->setFontSize(size);
+        if (label->contentSize().width <= maxWidth) return;
+    }
+}
+
+std::optional<float> angleTowardTouch(Point node, Point touch) {
+    // Finger minus node: a finger straight above gives dx +0, so dy / dx is +infinity and the
+    // arctangent a right angle, which makes straight up exactly 0 (a -0 would make it 180).
+    const float dx = touch.x - node.x;
+    const float dy = touch.y - node.y;
+    if (dx == 0 && dy == 0) return std::nullopt;
+    const float angle = -57.29578f * std::atan(dy / dx) - 90.0f;
+    return dx >= 0 ? angle + 180.0f : angle;
 }
 
 } // namespace mechanics

@@ -9,6 +9,8 @@
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
+#include "NodeBuilders.h"
+
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -24,15 +26,11 @@ namespace mechanics {
 
 // --- pictures ------------------------------------------------------------------------------------
 
-// A sprite of that image centred at (x, y), at that scale, added to `stage`.
-engine::Sprite* addPicture(engine::Node* stage, const std::string& image, float x, float y, float scale = 1);
-
-inline constexpr const char* kStageFont = "Marker Felt";
-
-// A label of that text in the stages' font at that size, centred at (x, y), black unless another
-// colour is given, added to `stage`.
-engine::Label* addLabel(engine::Node* stage, const std::string& text, float size, float x, float y,
-                        engine::Color3B color = engine::colors::black);
+// addPicture(stage, image, x, y[, scale]) and addLabel(stage, text, size, x, y[, colour]), as every
+// screen builds its pictures and labels.
+using builders::addLabel;
+using builders::addPicture;
+inline constexpr const char* kStageFont = builders::kGameFont;
 
 // --- instruction word ----------------------------------------------------------------------------
 
@@ -136,5 +134,37 @@ bool isMagnitudeBelowSingle(double reading, float bound);
 
 // r mod n of one uniform 32-bit draw: the stages' layouts repeat exactly under a seeded source.
 inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
+
+// --- one finger at a time ------------------------------------------------------------------------
+// A drag that follows one finger and lets no other take over until that finger leaves (the lift
+// pushed up, a scroll). The stage keeps the finger's id in a FollowedFinger of its own, empty while
+// no finger is followed; a touch is known by its id, never by a kept pointer. The finger's end and
+// its cancel both let it go, so a cancelled drag never leaves the stage waiting for a finger that
+// is gone; a cancel judges nothing.
+
+using FollowedFinger = std::optional<int>;
+
+// The claiming touch-began: from now on this finger is the one followed.
+inline void follow(FollowedFinger& followed, const engine::Touch* touch) { followed = touch->id(); }
+inline bool isFollowed(const FollowedFinger& followed, const engine::Touch* touch) {
+    return followed == touch->id();
+}
+// The touch-ended or touch-cancelled: lets the finger go when it is the one followed; answers
+// whether it was.
+bool letGo(FollowedFinger& followed, const engine::Touch* touch);
+
+// --- a big order that fits the screen ------------------------------------------------------------
+
+// Shows the text at `fontSize`, or smaller when that would be wider than `maxWidth`: the font
+// shrinks until the text fits, so its content size (and hit area) is what the player sees.
+void setFittedString(engine::Label* label, const std::string& text, float fontSize, float maxWidth);
+
+// --- angle toward a finger ------------------------------------------------------------------------
+// The rotation that turns a node's upward direction toward the finger, in single precision, from
+// the offset finger minus node: 0 straight above, 45 above and to the right at equal distances,
+// 90 to the right, 180 straight below, -90 to the left (a finger on the right, dx of 0 or more,
+// gives 0 to 180; one on the left gives -180 to 0). A finger exactly on the node points nowhere:
+// nothing is answered, and the stage keeps the angle it had, so no rotation ever becomes NaN.
+std::optional<float> angleTowardTouch(engine::Point node, engine::Point touch);
 
 } // namespace mechanics

@@ -20,15 +20,11 @@ std::vector<std::string> StageRegistry::names() const {
     return out;
 }
 
-bool StageRegistry::add(const std::string& className, Factory factory) {
-    const bool fresh = factories_.emplace(className, std::move(factory)).second;
-    assert(fresh && "a stage class registered twice under one name");
-    return fresh;
-}
-
 bool StageRegistry::add(const std::string& className, Factory factory, std::type_index type) {
+    const bool fresh = factories_.emplace(className, std::move(factory)).second;
+    assert(fresh && "a stage class registered twice under one name: give each class its own name");
     typeNames_.emplace(type, className);
-    return add(className, std::move(factory));
+    return fresh;
 }
 
 std::string StageRegistry::nameOf(const engine::Layer& stage) const {

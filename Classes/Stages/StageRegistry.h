@@ -23,10 +23,9 @@ public:
     bool contains(const std::string& className) const { return factories_.count(className) > 0; }
     std::vector<std::string> names() const;
 
-    bool add(const std::string& className, Factory factory);
-    // As above, also remembering the class's type so a shown stage can be named (tools and tests).
+    // Registers the class under its exact name, with its type so that a shown stage can be named.
     bool add(const std::string& className, Factory factory, std::type_index type);
-    // The registered name of the stage's class, or "" when its class was registered without a type.
+    // The registered name of the stage's class, or "" for a class that is not registered.
     std::string nameOf(const engine::Layer& stage) const;
 
 private:

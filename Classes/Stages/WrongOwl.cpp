@@ -4,12 +4,14 @@
 // Images: "owl-1.png" (five times), "owl-2.png" (the odd one).
 #include "Stages/WrongOwl.h"
 
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
 #include "engine/Director.h"
 
 using namespace engine;
+using mechanics::addPicture;
 
 REGISTER_STAGE(WrongOwl);
 
@@ -24,9 +26,8 @@ void WrongOwl::initStage() {
     owls.clear();
     owls.reserve(kOwls);
     for (int i = 0; i < kOwls; ++i) {
-        Sprite* owl = addChild(Sprite::create(i == kRight ? "owl-2.png" : "owl-1.png"));
-        owl->setPosition(static_cast<float>(i % 3 + 1) * win.width / 3 - 80,
-                         static_cast<float>(i / 3 + 1) * win.height / 2.6f - 60);
+        Sprite* owl = addPicture(this, i == kRight ? "owl-2.png" : "owl-1.png", static_cast<float>(i % 3 + 1) * win.width / 3 - 80,
+                           static_cast<float>(i / 3 + 1) * win.height / 2.6f - 60);
         owls.push_back(owl);
     }
 }

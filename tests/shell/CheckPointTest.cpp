@@ -286,3 +286,13 @@ TEST(CheckPointNext, StoresTheRestartPointAfterThisCheckpoint) {
         }
     }
 }
+
+// With the real font, the caption beside the IQ never meets even a four-digit IQ.
+TEST(CheckPointLayout, TheCaptionClearsAFourDigitIq) {
+    Game game(at({.iq = 30}));
+    CheckPoint* cp = enter(game);
+    ASSERT_NE(cp, nullptr);
+    cp->iq()->setString("9999");
+    const engine::Rect caption = cp->yourIQ()->boundingBox(), iq = cp->iq()->boundingBox();
+    EXPECT_LT(caption.origin.x + caption.size.width, iq.origin.x) << "the caption touches the IQ";
+}

@@ -203,3 +203,58 @@ TEST(DragByDelta, AbsoluteXFollowsOnlyBelowTheBound) {
     EXPECT_TRUE(followXBelow(node.get(), touch.get(), 240));
     EXPECT_EQ(node->position(), (Point{200, 80}));
 }
+
+TEST(FollowedFinger, OnlyTheFollowedFingersEndOrCancelLetsItGo) {
+    engine::Ptr<engine::Touch> first = touchAt({10, 10});
+    engine::Ptr<engine::Touch> other = engine::make<engine::Touch>(2, first->locationInView());
+    FollowedFinger followed;
+    EXPECT_FALSE(letGo(followed, first.get())) << "nothing followed yet";
+    follow(followed, first.get());
+    EXPECT_TRUE(isFollowed(followed, first.get()));
+    EXPECT_FALSE(isFollowed(followed, other.get()));
+    EXPECT_FALSE(letGo(followed, other.get())) << "another finger's end";
+    EXPECT_TRUE(followed.has_value());
+    EXPECT_TRUE(letGo(followed, first.get()));
+    EXPECT_FALSE(followed.has_value());
+}
+
+TEST(FittedString, ShrinksOnlyTheTextThatWouldNotFitAndToTheLargestSizeThatDoes) {
+    engine::Ptr<engine::Label> order = engine::Label::create("", "Marker Felt", 72);
+    // Exactly as wide as "Tap here." at full size: that still fits.
+    const float width = engine::Label::create("Tap here.", "Marker Felt", 72)->contentSize().width;
+    struct Case {
+        const char* text;
+        bool shrinks;
+    };
+    const Case cases[] = {{"Tap.", false}, {"Tap on left side.", true}, {"Tap here.", false}};
+    for (const Case& c : cases) {
+        setFittedString(order.get(), c.text, 72, width);
+        EXPECT_EQ(order->string(), c.text);
+        EXPECT_LE(order->contentSize().width, width) << c.text;
+        if (!c.shrinks) {
+            EXPECT_EQ(order->fontSize(), 72) << c.text << ": back at full size after a shrunk text";
+            continue;
+        }
+        EXPECT_LT(order->fontSize(), 72) << c.text;
+        engine::Ptr<engine::Label> larger =
+            engine::Label::create(c.text, "Marker Felt", order->fontSize() + 1);
+        EXPECT_GT(larger->contentSize().width, width) << c.text << ": one size up would not fit";
+    }
+}
+
+TEST(AngleTowardTouch, TurnsUpTowardTheFingerAndPointsNowhereFromTheNodeItself) {
+    struct Case {
+        Point offset; // finger minus node
+        float angle;
+    };
+    // Exact in single precision: straight up is 0 (not 180), equal offsets up and right are 45.
+    const Case cases[] = {{{0, 5}, 0},  {{0, -5}, 180}, {{5, 0}, 90},     {{-5, 0}, -90},
+                          {{1, 1}, 45}, {{-1, 1}, -45}, {{-1, -1}, -135}, {{1, -1}, 135}};
+    const Point node{240.5f, 48};
+    for (const Case& c : cases) {
+        const std::optional<float> angle = angleTowardTouch(node, node + c.offset);
+        ASSERT_TRUE(angle.has_value()) << c.offset.x << ", " << c.offset.y;
+        EXPECT_EQ(*angle, c.angle) << c.offset.x << ", " << c.offset.y;
+    }
+    EXPECT_FALSE(angleTowardTouch(node, node).has_value()) << "a finger on the node has no direction";
+}

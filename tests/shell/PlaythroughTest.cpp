@@ -1,6 +1,6 @@
 // The game played as a player plays it, from the main menu: the first group of stages, its
-// checkpoint, the next stage, and a time bar that runs out where a stage is still missing, back to
-// the restart point; the last checkpoint into the credits and back to the menu; and the last stage
+// checkpoint, the next stage, and a time bar that runs out on a stage left untouched, back to the
+// restart point; the last checkpoint into the credits and back to the menu; and the last stage
 // through to the end.
 #include "automation/Game.h"
 #include "engine/Node.h"
@@ -73,11 +73,8 @@ TEST(Playthrough, FirstGroupCheckpointAndBackToTheRestartPoint) {
     tapImage(game, "61-screw1.png");
     game.wait(0.2);
 
-    // The next stage is not in the game yet: its instruction shows, and the bar runs out.
-    state = game.state();
-    EXPECT_EQ(state["entry"], "LiftUp");
-    EXPECT_TRUE(state["stage"].isNull());
-    EXPECT_EQ(state["data/stageNum"], 7);
+    // The next stage is left untouched, and the bar runs out.
+    expectStage(game, "LiftUp", 7);
     game.wait(70);
     state = game.state();
     EXPECT_EQ(state["scene"], "FailScene");
@@ -102,24 +99,28 @@ TEST(Playthrough, TheLastCheckpointLeadsToTheCreditsAndTheMenu) {
     EXPECT_EQ(game.state()["scene"], "MainMenu");
 }
 
-// A player back with stage 79 cleared, the eleventh checkpoint's restart point kept (and the game
-// rated already, so the menu asks nothing): Play shows the last stage; its three eggs hatch the
-// boy, the last checkpoint follows, then the credits, and back on the menu the finished game offers
-// only a reset.
-TEST(Playthrough, TheLastStageThroughTheLastCheckpointAndTheCreditsToTheMenu) {
+// A player back at stage 79 after the eleventh checkpoint, its restart point kept (and the game
+// rated already, so the menu asks nothing): Play shows stage 79, six bananas; then the last stage,
+// whose three eggs hatch the boy; the last checkpoint; the credits; and back on the menu the
+// finished game offers only a reset.
+TEST(Playthrough, FromStage79ThroughTheLastStageAndTheCreditsToTheMenu) {
     Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR,
-               .stageIdx = 90,
-               .stageNum = 80,
+               .stageIdx = 89,
+               .stageNum = 79,
                .checkptNum = 11,
                .store = {{"failToStageIdx", 80},
                          {"failToStageNum", 70},
-                         {"furthestStageCleared", 79},
+                         {"furthestStageCleared", 78},
                          {"numOfRatingAccepted", 3}}});
     game.wait(0.5);
     tapImage(game, "main-play-btn.png");
     game.wait(1);
-    expectStage(game, "EggCrack", 80);
+    expectStage(game, "NumOfBanana", 79);
+    for (int i = 0; i < 6; ++i) tapText(game, " + ");
+    tapImage(game, "done-btn.png");
+    game.wait(0.2);
 
+    expectStage(game, "EggCrack", 80);
     for (int egg = 0; egg < 3; ++egg) {
         for (int tap = 0; tap < 20; ++tap) {
             const engine::Node* shown = game.find(NodeSelector::image("80-egg.png"));
@@ -138,7 +139,7 @@ TEST(Playthrough, TheLastStageThroughTheLastCheckpointAndTheCreditsToTheMenu) {
     EXPECT_EQ(state["data/stageIdx"], 91);
     EXPECT_EQ(state["data/checkptNum"], 12);
     EXPECT_EQ(state["data/furthestStageCleared"], 80);
-    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "the last stage has no wrong move";
+    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "no wrong move on the way";
 
     game.wait(6);
     tapImage(game, "checkpoint-next-btn.png");

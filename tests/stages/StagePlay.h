@@ -174,14 +174,15 @@ public:
         EXPECT_EQ(this->clicks() - b.clicks, clicks) << name_;
         EXPECT_EQ(wrongMoves(), b.wrong) << name_;
     }
-    // A wrong move: the buzz, 1 IQ and 10 life, the stage still shown with life left.
+    // A wrong move: the buzz, 1 IQ and 10 life, the stage still shown with life left. A stage
+    // that clicks on every touch is heard `clicks` times before the buzz.
     template <class Move>
-    void expectWrong(Move move, const std::string& what) {
+    void expectWrong(Move move, const std::string& what, int clicks = 0) {
         const Before b = before();
         move();
         const std::string where = name_ + ": " + what;
         EXPECT_EQ(wrongMoves(), b.wrong + 1) << where;
-        EXPECT_EQ(clicks(), b.clicks) << where;
+        EXPECT_EQ(this->clicks() - b.clicks, clicks) << where;
         expectCosts(b, -1, -10, where);
         EXPECT_GT(data().life(), 0) << where << ": the test ran the bar out; start it with more life";
         EXPECT_TRUE(isShown()) << where;

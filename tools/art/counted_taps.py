@@ -12,13 +12,27 @@ def disc(size, fill, dark):
 def draw():
     picture("red-circle.png", 100, 100, disc(100, RED, RED_DARK))
     picture("green-circle.png", 100, 100, disc(100, GREEN, GREEN_DARK))
-    picture("done-btn.png", 84, 40, button(84, 40, BLUE, BLUE_DARK, "Done", 21))
+    # The same blank blue button as the coloured buttons of stage 66, with the same black "Done"
+    # that stage lays on its blue one, so one word looks one way everywhere.
+    picture("done-btn.png", 84, 40, button(84, 40, BLUE, BLUE_DARK, "", sw=3)
+            + text(42, 18, "Done", 21, INK))
+    # The nail stands on its tip at the middle of its picture, so as it is drawn smaller (about
+    # its middle) it sinks into the board under it; the picture's lower half is empty but still
+    # part of the nail's hit area.
     picture("24-nail.png", 60, 170, "\n".join([
-        path("M24,22 L36,22 L36,140 L30,167 L24,140 Z", "#c9d0d6", 2.5),
-        line(26.5, 36, 33.5, 40, 1.5, GREY_DARK), line(26.5, 46, 33.5, 50, 1.5, GREY_DARK),
-        line(28, 30, 28, 136, 2, WHITE, 'opacity="0.7"'),
-        ellipse(30, 16, 26, 9, GREY, 3),
-        ellipse(26, 13, 12, 3, WHITE, 0, extra='opacity="0.6"'),
+        path("M25,14 L35,14 L35,72 L30,85 L25,72 Z", "#c9d0d6", 2.5),
+        line(27, 24, 33, 27, 1.5, GREY_DARK), line(27, 31, 33, 34, 1.5, GREY_DARK),
+        line(28, 18, 28, 70, 2, WHITE, 'opacity="0.7"'),
+        ellipse(30, 10, 24, 8, GREY, 3),
+        ellipse(26, 8, 11, 2.5, WHITE, 0, extra='opacity="0.6"'),
+    ]))
+    # The board the nail goes into: its top face at the nail's tip.
+    picture("24-board.png", 220, 60, "\n".join([
+        path("M10,14 L30,2 L214,2 L194,14 Z", BROWN_LIGHT, 3),
+        rect(10, 14, 184, 40, BROWN, 4, 3),
+        path("M194,14 L214,2 L214,42 L194,54 Z", "#8a5530", 3),
+        path("M22,28 Q70,22 120,30 T186,28", "none", 2, "#8a5530"),
+        path("M22,42 Q80,36 130,44 T186,42", "none", 2, "#8a5530"),
     ]))
     segs = "".join(line(70 + 46 * math.cos(math.radians(a)), 70 + 46 * math.sin(math.radians(a)), 70, 70, 2, "#f7d08a")
                    for a in range(0, 360, 40))

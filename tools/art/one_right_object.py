@@ -141,7 +141,8 @@ def draw():
             path(f"M{top - 18},118 q4,-5 8,0 M{top + 8},128 q4,-5 8,0", "none", 2, GREEN_DARK),
             conifer(top, 108, 0.58),
         ])
-    picture("77-tree3a.png", 140, 240, tree_on_hill(60, 136))
+    # The left hill keeps clear of the stage-number tab in the lower-left corner.
+    picture("77-tree3a.png", 140, 240, tree_on_hill(72, 136))
     picture("77-tree2a.png", 140, 240, tree_on_hill(4, 80))
     picture("77-tree1a.png", 100, 180, "\n".join([
         ellipse(50, 175, 34, 3.5, "#8fcf6a", 2),

@@ -24,12 +24,13 @@ def draw():
         path("M44,14 Q58,4 66,12 Q56,22 44,14 Z", GREEN, 2.2),
         path("M18,36 Q20,26 28,24", "none", 4, WHITE, 'opacity="0.5"'),
     ]))
+    # Six bananas fanned out from one stem, each one plain to count (stage 79 asks how many).
     bananas = []
-    for i, a in enumerate([-28, -8, 12]):
+    for i, a in enumerate([-44, -28, -12, 4, 20, 36]):
         bananas.append(f'<g transform="rotate({a} 20 22)">'
                        + path("M20,20 C30,44 50,62 74,62 C72,70 58,74 46,70 C28,62 16,44 14,22 Z", YELLOW, 2.8)
                        + path("M22,28 C30,46 44,58 62,64", "none", 1.8, YELLOW_DARK) + '</g>')
-    picture("75-bananas.png", 80, 80, '<g transform="translate(1,3) scale(0.8)">'
+    picture("75-bananas.png", 80, 80, '<g transform="translate(8,6) scale(0.72)">'
             + "\n".join(bananas + [rect(10, 12, 12, 12, BROWN, 3, 2.5)]) + '</g>')
     picture("75-cherries.png", 80, 80, "\n".join([
         path("M26,52 Q34,24 50,8 Q52,30 58,50", "none", 2.8, GREEN_DARK),

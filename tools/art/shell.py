@@ -62,7 +62,8 @@ def draw():
         rect(210, 18, 60, 60, YELLOW, 14, 3),
         rect(226, 30, 9, 36, INK, 2, 0), rect(245, 30, 9, 36, INK, 2, 0),
         text(140, 48, "Paused", 34, INK, "middle"),
-        rect(14, 122, 242, 186, WHITE, 16, 3),
+        # The switches' panel rises from the bottom edge, so the lowest switch has room under it.
+        rect(14, 122, 242, 230, WHITE, 16, 3),
         line(30, 188.8, 240, 188.8, 1.5, PAPER_DARK), line(30, 252.8, 240, 252.8, 1.5, PAPER_DARK),
         cork(350, 52, 0.5, "sleep", 8),
         text(376, 30, "z", 16, BLUE), text(390, 18, "z", 12, BLUE),
@@ -85,29 +86,33 @@ def draw():
         text(240, 284, "Tap anywhere to try again", 24, GREEN_DARK),
     ]))
 
-    # Checkpoint: the progress scale runs from x 0 to 450 along game y 162 (SVG 158); one tick
-    # every 5 stages (5.625 points a stage). The bottom holds the stars, the IQ and the buttons.
+    # Checkpoint: the finger's picture is placed at x 0 to 450 along game y 162 (SVG 158) for
+    # stages 0 to 80, and its tip points 14.4 right of the picture's middle, so the scale runs
+    # from x 14.4, under the "0", to 464.4, under the "80"; one tick every 5 stages (5.625 points
+    # a stage). The bottom holds the stars, the IQ and the buttons.
+    x0, x1 = 14.4, 464.4
     ticks = []
     for s in range(0, 81, 5):
-        x = s * 5.625
+        x = x0 + s * 5.625
         big = s % 10 == 0
         ticks.append(line(x, 166, x, 176 if big else 171, 2 if big else 1.5))
     picture("checkpoint-bg.jpg", 480, 320, "\n".join([
         paper(480, 320),
-        f'<rect x="-4" y="153" width="458" height="10" rx="5" fill="{YELLOW}" stroke="{INK}" stroke-width="2.5"/>',
+        rect(x0 - 5, 153, x1 - x0 + 10, 10, YELLOW, 5, 2.5),
         *ticks,
-        line(450, 158, 450, 112, 3),
-        path("M450,112 L476,119 L450,127 Z", RED, 2.5),
+        line(x1, 158, x1, 112, 3),
+        path(f"M{x1},112 L{x1 + 12},119 L{x1},127 Z", RED, 2.5),
         rect(128, 218, 220, 90, WHITE, 16, 3, extra='opacity="0.9"'),
         text(240, 104, "How far you have come", 16, BROWN, weight="normal"),
     ]))
-    picture("checkpoint-finger.png", 24, 24, "\n".join([
-        # A gloved hand in a blue cuff, its long index finger pointing straight down at the
-        # scale (the tip at the picture's bottom middle), the other fingers curled on the palm.
-        rect(6, 1, 12, 4, BLUE, 1.5, 1.6),
-        path("M6,5 L18,5 Q21,5 21,8 L21,10 Q21,13 17,13 L14,13 L14,21 Q12,23.5 10,21 L10,13 L7,13 Q3,13 3,10 "
-             "L3,8 Q3,5 6,5 Z", WHITE, 1.6),
-        path("M14,8.5 L14,11 M17.5,8.5 L17.5,11", "none", 1.2),
+    picture("checkpoint-finger.png", 56, 24, "\n".join([
+        # A gloved hand in a blue cuff, up and to the right of its long index finger, which points
+        # down at the scale: the tip at x 42.4 of the picture's bottom, 14.4 right of its middle, so
+        # the whole hand stays on screen at both ends of the scale.
+        rect(36.4, 1, 12, 4, BLUE, 1.5, 1.6),
+        path("M36.4,5 L48.4,5 Q51.4,5 51.4,8 L51.4,10 Q51.4,13 47.4,13 L44.4,13 L44.4,21 Q42.4,23.5 40.4,21 "
+             "L40.4,13 L37.4,13 Q33.4,13 33.4,10 L33.4,8 Q33.4,5 36.4,5 Z", WHITE, 1.6),
+        path("M44.4,8.5 L44.4,11 M47.9,8.5 L47.9,11", "none", 1.2),
     ]))
     picture("checkpoint-next-btn.png", 110, 28, button(
         110, 28, GREEN, GREEN_DARK, "", sw=2, icon=path("M80,8 L94,13 L80,18 Z", WHITE, 2)
@@ -119,7 +124,10 @@ def draw():
     picture("star-on.png", 26, 26, path(star_points(13, 14, 12, 5.2), YELLOW, 2.2)
             + path(star_points(11.5, 12, 4, 1.8), WHITE, 0, extra='opacity="0.5"'))
     picture("star-off.png", 26, 26, path(star_points(13, 14, 12, 5.2), "#e6dccb", 2.2, GREY_DARK))
-    picture("checkpoint-your-iq-text.png", 60, 22, text(58, 11, "Your IQ:", 16, INK, "end"))
+    # Centred at x 177.6, left of the IQ centred at 240: at most 24 wide so that even a four-digit
+    # IQ (100 wide at size 48) keeps clear of it.
+    picture("checkpoint-your-iq-text.png", 22, 30, text(21.5, 8, "Your", 10, INK, "end")
+            + text(21.5, 21, "IQ:", 10, INK, "end"))
 
     # Credits: any touch returns to the menu.
     picture("credits.jpg", 480, 320, "\n".join([
