@@ -125,6 +125,7 @@ TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
         {"star-off.png", "star-on.png"},
         {"header-bar-1.png", "header-bar-2.png"},
         {"40-bluebtn.png", "40-greenbtn.png", "40-yellowbtn.png", "40-redbtn.png"},
+        {"80-egg.png", "80-crack.png"},
     };
     for (const auto& group : groups) {
         std::vector<std::string> present;

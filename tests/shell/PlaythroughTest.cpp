@@ -1,7 +1,9 @@
 // The game played as a player plays it, from the main menu: the first group of stages, its
 // checkpoint, the next stage, and a time bar that runs out on a stage left untouched, back to the
-// restart point; and the last checkpoint into the credits and back to the menu.
+// restart point; the last checkpoint into the credits and back to the menu; and the last stage
+// through to the end.
 #include "automation/Game.h"
+#include "engine/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,63 @@ TEST(Playthrough, TheLastCheckpointLeadsToTheCreditsAndTheMenu) {
     game.tap({240, 160});
     game.wait(1);
     EXPECT_EQ(game.state()["scene"], "MainMenu");
+}
+
+// A player back at stage 79 after the eleventh checkpoint, its restart point kept (and the game
+// rated already, so the menu asks nothing): Play shows stage 79, six bananas; then the last stage,
+// whose three eggs hatch the boy; the last checkpoint; the credits; and back on the menu the
+// finished game offers only a reset.
+TEST(Playthrough, FromStage79ThroughTheLastStageAndTheCreditsToTheMenu) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR,
+               .stageIdx = 89,
+               .stageNum = 79,
+               .checkptNum = 11,
+               .store = {{"failToStageIdx", 80},
+                         {"failToStageNum", 70},
+                         {"furthestStageCleared", 78},
+                         {"numOfRatingAccepted", 3}}});
+    game.wait(0.5);
+    tapImage(game, "main-play-btn.png");
+    game.wait(1);
+    expectStage(game, "NumOfBanana", 79);
+    for (int i = 0; i < 6; ++i) tapText(game, " + ");
+    tapImage(game, "done-btn.png");
+    game.wait(0.2);
+
+    expectStage(game, "EggCrack", 80);
+    for (int egg = 0; egg < 3; ++egg) {
+        for (int tap = 0; tap < 20; ++tap) {
+            const engine::Node* shown = game.find(NodeSelector::image("80-egg.png"));
+            ASSERT_NE(shown, nullptr) << "egg " << egg + 1;
+            const engine::Rect drawn = shown->boundingBox();
+            game.tap({drawn.midX(), drawn.minY() + drawn.size.height / 3});
+        }
+        game.tap({240, 230}); // a whole crack breaks the egg wherever the touch lands
+        game.wait(egg < 2 ? 1.1 : 0.5);
+    }
+    EXPECT_NE(game.find(NodeSelector::text("All stages cleared!!")), nullptr);
+    game.wait(0.7);
+
+    automation::Json state = game.state();
+    EXPECT_EQ(state["stage"], "CheckPoint");
+    EXPECT_EQ(state["data/stageIdx"], 91);
+    EXPECT_EQ(state["data/checkptNum"], 12);
+    EXPECT_EQ(state["data/furthestStageCleared"], 80);
+    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "no wrong move on the way";
+
+    game.wait(6);
+    tapImage(game, "checkpoint-next-btn.png");
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "Credit");
+    game.tap({240, 160});
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "MainMenu");
+
+    tapImage(game, "main-play-btn.png");
+    game.wait(0.5);
+    state = game.state();
+    EXPECT_EQ(state["scene"], "MainMenu") << "a finished game is not played again";
+    EXPECT_EQ(state["alerts/0/title"], "Reset Score");
 }
 
 } // namespace
