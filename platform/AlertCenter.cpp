@@ -9,6 +9,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/TextLayout.h"
 
 #include <algorithm>
@@ -17,20 +18,54 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kFont = "Arial";
-constexpr float kPanelWidth = 270;
+// The game's own look: its lettering, a rounded panel of its warm paper with a dark ink rim,
+// and the buttons' words in its blue, the affirmative one (the last) in its green.
+constexpr const char* kFont = "Marker Felt";
+constexpr const char* kCornerImage = "alert-corner.png"; // the top-left corner, kCorner square
+constexpr float kPanelWidth = 280;
 constexpr float kPadding = 18;
 constexpr float kButtonHeight = 44;
-constexpr float kTitleSize = 17;
-constexpr float kMessageSize = 13;
-constexpr float kButtonSize = 17;
+constexpr float kTitleSize = 21;
+constexpr float kMessageSize = 16;
+constexpr float kButtonSize = 20;
+constexpr float kCorner = 16;
+constexpr float kRim = 3;
 
-constexpr engine::Color4B kDim{0, 0, 0, 110};
-constexpr engine::Color4B kPanel{246, 246, 246, 255};
-constexpr engine::Color4B kSeparator{196, 196, 200, 255};
-constexpr engine::Color3B kTitleColor{0, 0, 0};
-constexpr engine::Color3B kMessageColor{40, 40, 40};
-constexpr engine::Color3B kButtonColor{0, 112, 235};
+constexpr engine::Color4B kDim{30, 20, 10, 120};
+constexpr engine::Color4B kPaper{251, 241, 220, 255};
+constexpr engine::Color4B kInk{59, 42, 32, 255};
+constexpr engine::Color4B kSeparator{216, 190, 150, 255};
+constexpr engine::Color3B kTitleColor{59, 42, 32};
+constexpr engine::Color3B kMessageColor{90, 66, 48};
+constexpr engine::Color3B kButtonColor{42, 106, 166};
+constexpr engine::Color3B kAffirmativeColor{74, 147, 49};
+
+void addLayer(engine::Node* root, engine::Color4B color, float x, float y, float w, float h) {
+    auto layer = engine::ColorLayer::create(color, w, h);
+    layer->setPosition(x, y);
+    root->addChild(layer);
+}
+
+// The panel: paper with an ink rim, its corners one quarter-disc picture mirrored into place.
+void addRoundedPanel(engine::Node* root, const engine::Rect& r) {
+    const float x = r.minX(), y = r.minY(), w = r.size.width, h = r.size.height, c = kCorner;
+    addLayer(root, kPaper, x + c, y, w - 2 * c, h);
+    addLayer(root, kPaper, x, y + c, c, h - 2 * c);
+    addLayer(root, kPaper, x + w - c, y + c, c, h - 2 * c);
+    addLayer(root, kInk, x + c, y, w - 2 * c, kRim);
+    addLayer(root, kInk, x + c, y + h - kRim, w - 2 * c, kRim);
+    addLayer(root, kInk, x, y + c, kRim, h - 2 * c);
+    addLayer(root, kInk, x + w - kRim, y + c, kRim, h - 2 * c);
+    for (const bool left : {true, false}) {
+        for (const bool top : {true, false}) {
+            auto corner = engine::Sprite::create(kCornerImage);
+            corner->setPosition(left ? x + c / 2 : x + w - c / 2, top ? y + h - c / 2 : y + c / 2);
+            corner->setScaleX(left ? 1 : -1);
+            corner->setScaleY(top ? 1 : -1);
+            root->addChild(corner);
+        }
+    }
+}
 
 float textHeight(const std::string& text, float size, float width) {
     if (text.empty()) return 0;
@@ -133,9 +168,7 @@ void AlertCenter::rebuild() {
     const float y0 = (win.height - panelH) / 2;
 
     root_->addChild(engine::ColorLayer::create(kDim, win.width, win.height));
-    auto panel = engine::ColorLayer::create(kPanel, kPanelWidth, panelH);
-    panel->setPosition(x0, y0);
-    root_->addChild(panel);
+    addRoundedPanel(root_.get(), {x0, y0, kPanelWidth, panelH});
 
     float top = y0 + panelH - kPadding;
     if (titleH > 0) {
@@ -165,16 +198,11 @@ void AlertCenter::rebuild() {
         }
         buttonRects_.push_back(r);
 
-        auto line = engine::ColorLayer::create(kSeparator, r.size.width, 1);
-        line->setPosition(r.minX(), r.maxY() - 1);
-        root_->addChild(line);
-        if (sideBySide && i > 0) {
-            auto divider = engine::ColorLayer::create(kSeparator, 1, kButtonHeight);
-            divider->setPosition(r.minX(), r.minY());
-            root_->addChild(divider);
-        }
+        // Separators stop short of the rim.
+        addLayer(root_.get(), kSeparator, r.minX() + kRim, r.maxY() - 1.5f, r.size.width - 2 * kRim, 1.5f);
+        if (sideBySide && i > 0) addLayer(root_.get(), kSeparator, r.minX() - 0.75f, r.minY() + kRim, 1.5f, kButtonHeight - 8);
         auto label = engine::Label::create(alert.buttonTitles()[static_cast<size_t>(i)], kFont, kButtonSize);
-        label->setColor(kButtonColor);
+        label->setColor(i == buttons - 1 && buttons > 1 ? kAffirmativeColor : kButtonColor);
         label->setPosition(r.midX(), r.midY());
         root_->addChild(label);
     }

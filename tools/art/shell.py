@@ -129,6 +129,10 @@ def draw():
     picture("checkpoint-your-iq-text.png", 22, 30, text(21.5, 8, "Your", 10, INK, "end")
             + text(21.5, 21, "IQ:", 10, INK, "end"))
 
+    # Alerts: the panel's top-left corner (the others are it mirrored), a quarter disc of paper
+    # inside a 3-point ink rim, meeting the panel's straight edges.
+    picture("alert-corner.png", 16, 16, circle(16, 16, 16, INK, 0) + circle(16, 16, 13, PAPER, 0))
+
     # Credits: any touch returns to the menu.
     picture("credits.jpg", 480, 320, "\n".join([
         paper(480, 320),
