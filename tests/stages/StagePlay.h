@@ -10,13 +10,18 @@
 //
 // Fingers are named by number (finger 1 unless said); several may change in one event with
 // touch(). Readings go in one per frame: tilt(reading, n) or hold(posture, n) runs n frames.
-// With `desktop`, the game reads SDL events instead (see DesktopInput.h).
+// With `desktop`, the game reads SDL events instead (see DesktopInput.h). expectSolved() plays the
+// stage's solve from the table that the playthroughs share (StageSolves.h).
 #pragma once
 
 #include "Data.h"
 #include "StageScene.h"
 #include "Scenes/StageHeader.h"
 #include "Stages/StageRegistry.h"
+
+#include "DesktopPlayer.h"
+#include "StageSolves.h"
+#include "TouchPlayer.h"
 
 #include "automation/Game.h"
 #include "engine/AudioEngine.h"
@@ -75,7 +80,8 @@ public:
 
     explicit StagePlay(const std::string& stage, uint32_t seed = 1, float life = kStartLife)
         : StagePlay(stage, Setup{seed, life, false}) {}
-    StagePlay(const std::string& stage, const Setup& setup) : name_(stage), game_(options(stage, setup)) {
+    StagePlay(const std::string& stage, const Setup& setup)
+        : name_(stage), desktop_(setup.desktop), game_(options(stage, setup)) {
         game_.enterStageScene();
         // Entering the stage scene clicked; count only what the stage plays.
         engine::AudioEngine::get().resetCounts();
@@ -163,16 +169,33 @@ public:
         ASSERT_TRUE(isShown()) << name_ << " passed before its last move";
         const Before b = before();
         lastMove();
-        const Place p = placeOf(name_);
-        const std::string next = StageScene::defaultStageOrders()[static_cast<size_t>(p.idx + 1)];
-        // A next stage still being written shows nothing.
-        EXPECT_EQ(shown(), StageRegistry::get().contains(next) ? next : "") << name_ << " did not pass";
-        EXPECT_EQ(data().stageIdx(), p.idx + 1) << name_;
-        EXPECT_EQ(data().stageNum(), next == "CheckPoint" ? p.num : p.num + 1) << name_;
-        EXPECT_EQ(data().furthestStageCleared(), p.num) << name_;
-        expectCosts(b, 10, 20, name_ + " passing");
+        expectPassed(b);
         EXPECT_EQ(this->clicks() - b.clicks, clicks) << name_;
-        EXPECT_EQ(wrongMoves(), b.wrong) << name_;
+    }
+    // The stage's solve from the shared table (StageSolves.h), played by touch, or as SDL events
+    // when the game was started with `desktop`: it passes as expectPass says, with no wrong move.
+    void expectSolved() {
+        const StageSolve* solve = solveOf(name_);
+        ASSERT_NE(solve, nullptr) << name_ << " has no solve";
+        ASSERT_TRUE(isShown());
+        const Before b = before();
+        if (desktop_) {
+            DesktopPlayer hands(game_);
+            solve->play(hands);
+        } else {
+            TouchPlayer hands(game_);
+            solve->play(hands);
+        }
+        expectPassed(b);
+    }
+    // Each stage's shared solve, played alone by touch and then from the desktop.
+    static void expectEachSolved(const std::vector<std::string>& stages) {
+        for (const std::string& stage : stages) {
+            for (bool desktop : {false, true}) {
+                SCOPED_TRACE(stage + (desktop ? " from the desktop" : " by touch"));
+                StagePlay(stage, {.desktop = desktop}).expectSolved();
+            }
+        }
     }
     // A wrong move: the buzz, 1 IQ and 10 life, the stage still shown with life left. A stage
     // that clicks on every touch is heard `clicks` times before the buzz.
@@ -210,6 +233,19 @@ private:
     };
     Before before() const { return {data().iq(), data().life(), clicks(), wrongMoves(), game_.frameCount()}; }
 
+    // The next entry shown, IQ and life moved as a pass moves them, no wrong move since `b`.
+    void expectPassed(const Before& b) {
+        const Place p = placeOf(name_);
+        const std::string next = StageScene::defaultStageOrders()[static_cast<size_t>(p.idx + 1)];
+        // A next stage still being written shows nothing.
+        EXPECT_EQ(shown(), StageRegistry::get().contains(next) ? next : "") << name_ << " did not pass";
+        EXPECT_EQ(data().stageIdx(), p.idx + 1) << name_;
+        EXPECT_EQ(data().stageNum(), next == "CheckPoint" ? p.num : p.num + 1) << name_;
+        EXPECT_EQ(data().furthestStageCleared(), p.num) << name_;
+        expectCosts(b, 10, 20, name_ + " passing");
+        EXPECT_EQ(wrongMoves(), b.wrong) << name_;
+    }
+
     // IQ and life moved by what the move did, plus at most the drain of the bar's ticks in the
     // frames it took (one tick every 6 frames). Life is capped at 100.
     void expectCosts(const Before& b, float iq, float life, const std::string& where) const {
@@ -244,6 +280,7 @@ private:
     }
 
     std::string name_;
+    bool desktop_ = false;
     automation::Game game_;
 };
 

@@ -10,6 +10,7 @@
 //   desk.drag({100, 100}, {300, 100});       // left button, moved over a few frames
 //   desk.rightClick({120, 80});              // a pinned finger, or lifts the one under it
 //   desk.key(SDLK_2);                        // upside down; desk.holdKey(SDLK_LEFT, 0.5) tilts
+//   desk.resizeWindow(1280, 720);            // a wider window: bars left and right
 #pragma once
 
 #include "automation/Game.h"
@@ -75,10 +76,26 @@ public:
         keyUp(k);
     }
 
+    // --- the window -------------------------------------------------------------------------------
+    // The window takes a new size, as when the player drags its corner: the screen is scaled as
+    // large as fits and centred between bars, and the mouse's pixels are placed accordingly.
+    void resizeWindow(int width, int height) {
+        width_ = width;
+        height_ = height;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        e.window.data1 = width;
+        e.window.data2 = height;
+        push(e);
+    }
+
     // A scene point in the window's pixels, where the letterbox puts it.
-    static int windowX(engine::Point p) { return static_cast<int>(std::lround(p.x * kWindowWidth / 480.0)); }
-    static int windowY(engine::Point p) {
-        return static_cast<int>(std::lround((320.0 - p.y) * kWindowHeight / 320.0));
+    int windowX(engine::Point p) const {
+        return static_cast<int>(std::lround((width_ - 480.0 * scale()) / 2 + p.x * scale()));
+    }
+    int windowY(engine::Point p) const {
+        return static_cast<int>(std::lround((height_ - 320.0 * scale()) / 2 + (320.0 - p.y) * scale()));
     }
 
 private:
@@ -107,6 +124,10 @@ private:
         game_.frames(1);
     }
 
+    double scale() const { return std::min(width_ / 480.0, height_ / 320.0); }
+
     automation::Game& game_;
+    int width_ = kWindowWidth;
+    int height_ = kWindowHeight;
     bool leftDown_ = false;
 };

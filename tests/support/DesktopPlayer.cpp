@@ -1,0 +1,49 @@
+// Mouse and keys for the player's hands.
+#include "DesktopPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+void DesktopPlayer::press(Point p) {
+    desk_.moveTo(p);
+    desk_.press(p);
+}
+
+void DesktopPlayer::release(Point p) {
+    desk_.moveTo(p);
+    desk_.release(p);
+}
+
+void DesktopPlayer::pin(Point p) {
+    desk_.rightClick(p);
+    pinned_.push_back(p);
+}
+
+void DesktopPlayer::unpin(Point p) {
+    // A right click on the pinned finger nearest the point lifts it.
+    const auto nearest = std::min_element(pinned_.begin(), pinned_.end(), [&](Point a, Point b) {
+        return std::hypot(a.x - p.x, a.y - p.y) < std::hypot(b.x - p.x, b.y - p.y);
+    });
+    if (nearest == pinned_.end()) {
+        ADD_FAILURE() << "no finger is pinned";
+        return;
+    }
+    desk_.rightClick(*nearest);
+    pinned_.erase(nearest);
+}
+
+void DesktopPlayer::hold(engine::Posture posture, int n) {
+    // The number keys 1 to 6 jump to the postures in their table's order; the key's press and
+    // release take two of the frames.
+    desk_.key(static_cast<SDL_Keycode>(SDLK_1 + static_cast<int>(posture)));
+    frames(n - 2);
+}
+
+void DesktopPlayer::closeWindow() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    game_.frames(1);
+}

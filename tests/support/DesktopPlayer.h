@@ -1,0 +1,40 @@
+// The player at a desktop: every move is SDL events (mouse buttons and motion, keys) that the game
+// reads through its input mapping, at the window's size and letterbox, as a player's window gets
+// them. The finger is the left button, a pinned finger a right click, a posture its number key.
+// Nothing here calls the engine's touch or accelerometer input. The game must be started with
+// Options::desktopInput.
+//
+//   DesktopPlayer hands(game);
+//   hands.resizeWindow(1280, 720);           // bars left and right of the screen
+//   hands.tapOn(image("main-play-btn.png"));
+#pragma once
+
+#include "DesktopInput.h"
+#include "Player.h"
+
+#include <vector>
+
+class DesktopPlayer : public Player {
+public:
+    explicit DesktopPlayer(automation::Game& game) : Player(game), desk_(game) {}
+
+    void press(Point p) override;
+    void moveTo(Point p) override { desk_.moveTo(p); }
+    void release(Point p) override;
+    void tap(Point p) override { desk_.click(p); }
+    void drag(Point from, Point to, int steps = 10) override { desk_.drag(from, to, steps); }
+    void pin(Point p) override;
+    void unpin(Point p) override;
+    void hold(engine::Posture posture, int frames) override;
+    void frames(int n) override { game_.frames(n); }
+    bool isDesktop() const override { return true; }
+
+    void resizeWindow(int width, int height) { desk_.resizeWindow(width, height); }
+    // The window's close button: the application terminates, as a player's window leaves it.
+    void closeWindow();
+    DesktopInput& input() { return desk_; }
+
+private:
+    DesktopInput desk_;
+    std::vector<Point> pinned_;
+};

@@ -1,0 +1,346 @@
+// Every stage's solve, in the order the game plays them. Positions come from what the stage shows
+// (its pictures and labels) or, where a stage reacts to a place rather than a thing, from the
+// stage's own layout; waits are in frames of 1/60 s.
+#include "StageSolves.h"
+
+#include "StageScene.h"
+#include "Stages/StageRegistry.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+using engine::Point;
+
+constexpr int kSecond = 60;
+
+void tapTimes(Player& p, const automation::NodeSelector& what, int n) {
+    for (int i = 0; i < n; ++i) p.tapOn(what);
+}
+
+// The visible node showing that which lies furthest along x, one way or the other.
+Point outermost(Player& p, const automation::NodeSelector& what, bool right) {
+    const std::vector<engine::Node*> nodes = p.all(what);
+    if (nodes.empty()) return p.at(what); // fails, naming it
+    const auto x = [](const engine::Node* n) { return automation::Game::scenePosition(n).x; };
+    const auto it = std::max_element(nodes.begin(), nodes.end(), [&](const engine::Node* a, const engine::Node* b) {
+        return right ? x(a) < x(b) : x(a) > x(b);
+    });
+    return automation::Game::scenePosition(*it);
+}
+Point leftmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, false); }
+
+Point below(Point p, float dy) { return {p.x, p.y - dy}; }
+
+// The rightmost of the labels the stage itself shows.
+Point rightmostLabel(Player& p) {
+    Point best{-1, -1};
+    if (engine::Layer* stage = p.game().currentStage())
+        for (const auto& child : stage->children())
+            if (dynamic_cast<engine::Label*>(child.get()) && child->isVisible()) {
+                const Point at = automation::Game::scenePosition(child.get());
+                if (at.x > best.x) best = at;
+            }
+    return best;
+}
+
+// A finger down on the grip and then to and fro between two places, one move a frame.
+void rub(Player& p, Point grip, Point a, Point b, int moves) {
+    p.press(grip);
+    for (int i = 0; i < moves; ++i) p.moveTo(i % 2 ? b : a);
+    p.release(moves % 2 ? a : b);
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+void redCircle3Times(Player& p) { tapTimes(p, image("red-circle.png"), 3); }
+void biggerNumber(Player& p) { p.tapOn(text("26")); }
+void whichHotter(Player& p) { p.tapOn(image("30-candlelit.png")); }
+// Left to right as they stand: the seventh balloon turns up left of the fifth after four pops.
+void balloonLeftToRight(Player& p) {
+    for (int i = 0; i < 7; ++i) p.tap(leftmost(p, image("27-balloon.png")));
+}
+void quesSoFar(Player& p) { p.tapOn(text("4")); }
+
+void biggerScrew(Player& p) { p.tapOn(image("61-screw1.png")); }
+void liftUp(Player& p) { p.drag({240, 128}, {240, 240}); }
+void hiddenNumbers(Player& p) {
+    for (const char* n : {"13", "25", "14", "18", "9", "10"}) p.tapOn(text(n));
+}
+// The instruction's own word, taken and lifted anywhere.
+void tapAnywhere(Player& p) { p.drag(below(p.at(text("anywhere")), 5), {100, 60}); }
+void redCircle13Times(Player& p) {
+    tapTimes(p, image("red-circle.png"), 13);
+    p.tapOn(image("done-btn.png"));
+}
+
+void liftDown(Player& p) { p.tapOn(image("lift-btn.png")); }
+void elephantInFridge(Player& p) { p.drag({206, 255}, {96, 107}); }
+void liftHighestFloor(Player& p) { p.tapOn(text("9")); }
+
+void lowestNumber(Player& p) {
+    for (const char* n : {"72", "45", "31", "30"}) p.tapOn(text(n));
+    p.tap(below(p.at(text("number")), 5));
+}
+void turnLightOn(Player& p) {
+    p.tapOn(image("40-switch.png"));
+    p.waitForNextEntry(2 * kSecond);
+}
+// Eight z's one at a time; the "8" counts once the question has slid in.
+void sleepingManAgain(Player& p) {
+    p.waitFor(text("8"), 12 * kSecond);
+    p.frames(kSecond);
+    p.tapOn(text("8"));
+}
+
+void chickenCrossRoad(Player& p) { p.drag({220, 100}, {60, 100}); }
+void noSmoking(Player& p) { rub(p, {200, 30}, {40, 100}, {90, 180}, 60); }
+void numOfOwls(Player& p) {
+    tapTimes(p, text(" + "), 8);
+    p.tapOn(image("done-btn.png"));
+}
+void chickenCrossRice(Player& p) {
+    const Point rice = p.at(image("rice-pile.png"));
+    p.drag(rice, {410, rice.y});
+    p.waitForNextEntry(3 * kSecond);
+}
+
+void nailDown(Player& p) { tapTimes(p, image("24-nail.png"), 8); }
+void rightSkill(Player& p) { p.tap(rightmostLabel(p)); }
+void fourOranges(Player& p) { tapTimes(p, image("68-orange.png"), 4); }
+void wrongOwl(Player& p) { p.tapOn(image("owl-2.png")); }
+void tickToFail(Player& p) { p.tapOn(image("41-cross.png")); }
+
+// The left boy twice, then both boys at once: the left one held by a second finger.
+void smarterBoy(Player& p) {
+    const Point left = p.at(image("smarter-boy-1.png")), right = p.at(image("smarter-boy-2.png"));
+    p.tap(left);
+    p.tap(left);
+    p.pin(left);
+    p.tap(right);
+    p.unpin(left);
+}
+// Scrolled up until it stops, then three taps.
+void redCircle3TimesScroll(Player& p) {
+    p.drag({60, 10}, {60, 260});
+    tapTimes(p, image("red-circle.png"), 3);
+}
+
+void whereIsTheNorth(Player& p) { p.drag({300, 60}, {290, 228}); }
+void fixTrafficLight(Player& p) {
+    const Point yellow = p.at(image("29-yellowlight.png"));
+    p.drag(yellow, {yellow.x - 220, yellow.y});
+    p.waitForNextEntry(3 * kSecond);
+}
+void tapWhenContinueAppears(Player& p) { p.tapOn(text("continue")); }
+// Two taps turn it green; the third waits until it is red again.
+void redCircle3TimesQuick(Player& p) {
+    tapTimes(p, image("red-circle.png"), 2);
+    p.waitFor(image("red-circle.png"), 3 * kSecond);
+    p.tapOn(image("red-circle.png"));
+}
+
+void numOfTwins(Player& p) {
+    p.tapOn(text("3"));
+    p.waitForNextEntry(2 * kSecond);
+}
+// "Next" sends the player back; the way on is to wait.
+void nextToGoBack(Player& p) { p.waitForNextEntry(6 * kSecond); }
+void thumbPrint(Player& p) {
+    p.drag({470, 50}, {10, 50});
+    p.tapOn(image("34-thumbprintEdit.png"), 1);
+}
+void downloading(Player& p) {
+    const Point frame = p.at(image("download-bar-bg.png"));
+    p.drag(frame, {frame.x, frame.y - 90});
+    p.tapOn(image("download-ok-btn.png"));
+    p.waitForNextEntry(kSecond);
+}
+void whatIsTheCode(Player& p) { p.tapOn(text("397")); }
+
+void numOfDiamonds(Player& p) {
+    p.tapOn(text("2"));
+    p.waitForNextEntry(3 * kSecond);
+}
+// A finger laid on the elephant until the countdown has run.
+void hideTheElephant(Player& p) {
+    const Point elephant = p.at(image("42-elephant.png"));
+    p.press(elephant);
+    p.waitForNextEntry(kSecond);
+    p.release(elephant);
+}
+void triangleInArrow(Player& p) { p.drag({260, 128}, {10, 128}); }
+// Each order in turn as it says: now, here, there, later, (blank), not, then a lot.
+void typeInstruction(Player& p) {
+    p.tap({400, 40});
+    p.tap({240, 128});
+    p.tap({40, 40});
+    p.frames(186);
+    p.tap({40, 40});
+    p.frames(186);
+    for (int i = 0; i < 6; ++i) p.tap({40, 40});
+}
+void moveThis(Player& p) { p.drag({300, 255}, {340, 255}); }
+// The stray 1, taken inside its allowance away from the equation, and rubbed out.
+void correctTheEquation(Player& p) {
+    const engine::Node* one = p.find(text("1"));
+    if (!one) return;
+    const Point c = automation::Game::scenePosition(one);
+    const engine::Size s = one->contentSize();
+    rub(p, {c.x - s.width / 2 - 19.5f, c.y - s.height / 2 - 29.5f}, {c.x - 5, c.y}, {c.x + 5, c.y + 10}, 60);
+}
+void adjustPainting(Player& p) { p.drag(p.at(image("transparent-100px-sq.png")), {240, 200}); }
+
+// Each order's opposite: later, now, (blank), here, there, not, on top, then on the left side.
+void oppositeInstruction(Player& p) {
+    p.tap({40, 40});
+    p.frames(186);
+    p.tap({40, 40});
+    p.tap({40, 40});
+    p.tap({240, 128});
+    p.tap({40, 40});
+    p.tap({240, 60});
+    p.tap({400, 200});
+}
+// Everything, the words too, dropped one by one into the box's mouth.
+void putIntoBox(Player& p) {
+    const char* words[] = {"Put ", "everything ", "into ", "the ", "box. "};
+    const char* things[] = {"59-blackDuck.png", "59-yellowDuck.png", "68-orange.png", "28-ball.png"};
+    const auto mouth = [&] { return Point{p.at(image("63-box.png")).x, p.at(image("63-box.png")).y + 25}; };
+    for (const char* w : words) {
+        p.drag(below(p.at(text(w)), 10), mouth(), 8);
+        p.frames(36);
+    }
+    for (const char* t : things) {
+        p.drag(p.at(image(t)), mouth(), 8);
+        p.frames(36);
+    }
+}
+void fourHoles(Player& p) { p.tapOn(image("62-tshirt.png")); }
+void whoIsLighter(Player& p) { p.tapOn(image("71-feather.png")); }
+// Red twice, green three times wherever the swaps put it, then blue ("Done") twice.
+void blueButtonDone(Player& p) {
+    tapTimes(p, image("40-redbtn.png"), 2);
+    tapTimes(p, image("40-greenbtn.png"), 3);
+    tapTimes(p, image("40-bluebtn.png"), 2);
+}
+void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
+
+// "Next" jumps five times and is gone; then the instruction's own word.
+void jumpingNext(Player& p) {
+    tapTimes(p, text("Next"), 5);
+    p.tap(below(p.at(text("next")), 5));
+}
+void tapOnTheSock(Player& p) {
+    p.drag({330, 50}, {430, 50});
+    p.tapOn(image("74-socks.png"));
+}
+void rubOffTheElephant(Player& p) {
+    const Point word = p.at(text("elephant"));
+    rub(p, {word.x, 250}, {word.x - 20, 280}, {word.x + 20, 290}, 40);
+}
+// Alphabetically: apple, bananas, cherries.
+void tapThemInOrder(Player& p) {
+    for (const char* fruit : {"75-apple.png", "75-bananas.png", "75-cherries.png"}) p.tapOn(image(fruit));
+}
+void whichTreeIsTaller(Player& p) { p.tapOn(image("77-tree1a.png")); }
+void whichHasLongerQueue(Player& p) { p.tap(leftmost(p, image("78-button.png"))); }
+void numOfBanana(Player& p) {
+    tapTimes(p, text(" + "), 6);
+    p.tapOn(image("done-btn.png"));
+}
+// Twenty taps crack each of the three eggs, and a touch anywhere breaks the cracked one.
+void eggCrack(Player& p) {
+    for (int egg = 0; egg < 3; ++egg) {
+        for (int i = 0; i < 20; ++i) {
+            const engine::Node* shown = p.find(image("80-egg.png"));
+            if (!shown) return;
+            const engine::Rect drawn = Player::drawnBox(shown);
+            p.tap({drawn.midX(), drawn.minY() + drawn.size.height / 3});
+        }
+        p.tap({240, 230});
+        if (egg < 2) p.frames(66);
+    }
+    p.waitForNextEntry(2 * kSecond);
+}
+
+const StageSolve kSolves[] = {
+    {"RedCircle3Times", redCircle3Times},
+    {"BiggerNumber", biggerNumber},
+    {"WhichHotter", whichHotter},
+    {"BalloonLeftToRight", balloonLeftToRight},
+    {"QuesSoFar", quesSoFar},
+    {"BiggerScrew", biggerScrew},
+    {"LiftUp", liftUp},
+    {"HiddenNumbers", hiddenNumbers},
+    {"TapAnywhere", tapAnywhere},
+    {"RedCircle13Times", redCircle13Times},
+    {"LiftDown", liftDown},
+    {"ElephantInFridge", elephantInFridge},
+    {"LiftHighestFloor", liftHighestFloor},
+    {"LowestNumber", lowestNumber},
+    {"TurnLightOn", turnLightOn},
+    {"SleepingManAgain", sleepingManAgain},
+    {"ChickenCrossRoad", chickenCrossRoad},
+    {"NoSmoking", noSmoking},
+    {"NumOfOwls", numOfOwls},
+    {"ChickenCrossRice", chickenCrossRice},
+    {"NailDown", nailDown},
+    {"RightSkill", rightSkill},
+    {"FourOranges", fourOranges},
+    {"WrongOwl", wrongOwl},
+    {"TickToFail", tickToFail},
+    {"SmarterBoy", smarterBoy},
+    {"RedCircle3TimesScroll", redCircle3TimesScroll},
+    {"WhereIsTheNorth", whereIsTheNorth},
+    {"FixTrafficLight", fixTrafficLight},
+    {"TapWhenContinueAppears", tapWhenContinueAppears},
+    {"RedCircle3TimesQuick", redCircle3TimesQuick},
+    {"NumOfTwins", numOfTwins},
+    {"NextToGoBack", nextToGoBack},
+    {"ThumbPrint", thumbPrint},
+    {"Downloading", downloading},
+    {"WhatIsTheCode", whatIsTheCode},
+    {"NumOfDiamonds", numOfDiamonds},
+    {"HideTheElephant", hideTheElephant},
+    {"TriangleInArrow", triangleInArrow},
+    {"TypeInstruction", typeInstruction},
+    {"MoveThis", moveThis},
+    {"CorrectTheEquation", correctTheEquation},
+    {"AdjustPainting", adjustPainting},
+    {"OppositeInstruction", oppositeInstruction},
+    {"PutIntoBox", putIntoBox},
+    {"FourHoles", fourHoles},
+    {"WhoIsLighter", whoIsLighter},
+    {"BlueButtonDone", blueButtonDone},
+    {"CompleteSentence", completeSentence},
+    {"JumpingNext", jumpingNext},
+    {"TapOnTheSock", tapOnTheSock},
+    {"RubOffTheElephant", rubOffTheElephant},
+    {"TapThemInOrder", tapThemInOrder},
+    {"WhichTreeIsTaller", whichTreeIsTaller},
+    {"WhichHasLongerQueue", whichHasLongerQueue},
+    {"NumOfBanana", numOfBanana},
+    {"EggCrack", eggCrack},
+};
+
+} // namespace
+
+const StageSolve* solveOf(std::string_view stage) {
+    for (const StageSolve& s : kSolves)
+        if (stage == s.stage && s.play) return &s;
+    return nullptr;
+}
+
+std::vector<std::string> unplayableStages() {
+    std::vector<std::string> missing;
+    for (const std::string& name : StageScene::defaultStageOrders())
+        if (name != "CheckPoint" && (!StageRegistry::get().contains(name) || !solveOf(name)))
+            missing.push_back(name);
+    return missing;
+}

@@ -1,0 +1,26 @@
+// How each stage is solved, written once for every test that plays it: the stage tests play a
+// stage's solve on its own, the playthroughs play them all in their order, by touch and from the
+// desktop. A solve is the moves of a player who knows the trick, against the Player interface; it
+// finds what it touches where the stage shows it (so seeded layouts need no numbers here), waits in
+// frames where a timer or a hold decides, and ends once the stage has passed (its last move, or
+// the frames that the pass takes after it).
+//
+//   if (const StageSolve* solve = solveOf("NailDown")) solve->play(hands);
+#pragma once
+
+#include "Player.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct StageSolve {
+    const char* stage;
+    void (*play)(Player& p);
+};
+
+// The solve of that stage, or nullptr while the stage has none.
+const StageSolve* solveOf(std::string_view stage);
+
+// The stages of the order that cannot be played in a whole game yet: no class, or no solve.
+std::vector<std::string> unplayableStages();

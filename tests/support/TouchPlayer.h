@@ -1,0 +1,48 @@
+// The player as the engine's touches and accelerometer readings, the way the runner's script
+// commands play them. Given a stream, it also writes every move as the script line that plays it
+// again (`tap`, `tapon`, `drag`, `down`, `accel`, `frames`, ...), so a run can be kept as a script
+// of the runner; a script played with the same seed sees the same random layouts.
+//
+//   TouchPlayer hands(game);                  // or TouchPlayer hands(game, &scriptOut)
+//   hands.tapOn(image("main-play-btn.png"));
+#pragma once
+
+#include "Player.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+
+class TouchPlayer : public Player {
+public:
+    explicit TouchPlayer(automation::Game& game, std::ostream* script = nullptr)
+        : Player(game), script_(script) {}
+    ~TouchPlayer() override { flush(); }
+
+    void press(Point p) override;
+    void moveTo(Point p) override;
+    void release(Point p) override;
+    void tap(Point p) override;
+    void drag(Point from, Point to, int steps = 10) override;
+    void pin(Point p) override;
+    void unpin(Point p) override;
+    void hold(engine::Posture posture, int frames) override;
+    void frames(int n) override;
+    void tapOn(const Selector& what, int nth = 0) override;
+    bool isDesktop() const override { return false; }
+
+    // A line of the script as it is (a comment, an `expect`), after the frames before it.
+    void note(const std::string& line);
+
+private:
+    static constexpr int kFinger = 1;
+    void write(const std::string& line);
+    void flush();
+    static std::string at(Point p);
+
+    std::ostream* script_;
+    int pendingFrames_ = 0;
+    bool down_ = false;
+    Point fingerAt_;
+    std::map<int, Point> pinned_; // finger id to where it stands
+};
