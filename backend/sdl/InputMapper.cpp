@@ -62,7 +62,10 @@ void InputMapper::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
     if (e.button == SDL_BUTTON_LEFT) {
         send(down ? pointer_.leftDown(view, onScreen) : pointer_.leftUp(view));
     } else if (e.button == SDL_BUTTON_RIGHT && down) {
-        send(pointer_.rightClick(view, onScreen));
+        if (ctrlHeld_[0] || ctrlHeld_[1])
+            pointer_.toggleMark(view, onScreen);
+        else
+            send(pointer_.rightClick(view, onScreen));
     }
 }
 
@@ -109,6 +112,8 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard.
     case SDLK_LSHIFT: shiftHeld_[0] = down; return;
     case SDLK_RSHIFT: shiftHeld_[1] = down; return;
+    case SDLK_LCTRL: setCtrl(0, down); return;
+    case SDLK_RCTRL: setCtrl(1, down); return;
     default: break;
     }
     // Everything else acts once per press, not on key repeat.
@@ -131,6 +136,12 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     }
 }
 
+// The marked fingers land when the last Ctrl key is let go.
+void InputMapper::setCtrl(int side, bool down) {
+    ctrlHeld_[side] = down;
+    if (!down && !ctrlHeld_[0] && !ctrlHeld_[1]) send(pointer_.landMarks());
+}
+
 void InputMapper::cancelFingers() {
     PointerFingers::Changes changes = pointer_.cancelAll();
     for (const auto& [key, finger] : screenFingers_) {
@@ -147,6 +158,7 @@ void InputMapper::window(const SDL_WindowEvent& e) {
         cancelFingers();
         // Keys released while the window had no focus never send their key-up here.
         shiftHeld_[0] = shiftHeld_[1] = false;
+        ctrlHeld_[0] = ctrlHeld_[1] = false;
         for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
                            TiltSimulator::Arrow::Down}) {
             tilt_.setArrow(arrow, false);

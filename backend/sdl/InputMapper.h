@@ -5,7 +5,8 @@
 // mouse events) is told through setWindowSize.
 //
 // Keys: arrows tilt; 1 upright, 2 upside down, 3 portrait left, 4 portrait right, 5 face up,
-// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen.
+// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen; Ctrl held
+// while right-clicking marks points, and fingers land on all of them when it is let go.
 #pragma once
 
 #include "backend/sdl/InputSink.h"
@@ -49,6 +50,7 @@ private:
     void window(const SDL_WindowEvent& e);
     void send(const PointerFingers::Changes& changes);
     void cancelFingers();
+    void setCtrl(int side, bool down);
 
     InputSink& sink_;
     Letterbox letterbox_;
@@ -58,6 +60,7 @@ private:
     SDL_JoystickID controllerId_ = -1;
     bool minimised_ = false;
     bool shiftHeld_[2] = {false, false};
+    bool ctrlHeld_[2] = {false, false};
 
     // Touch-screen fingers, by SDL's touch device and finger id, to ids of our own that never
     // meet the mouse's.

@@ -117,6 +117,28 @@ void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Let
     }
 }
 
+void SdlRenderer::drawFingerMarks(const std::vector<Point>& viewPoints, const Letterbox& output) {
+    constexpr int kSegments = 24;
+    constexpr float kOuter = 9, kInner = 6; // points
+    const float outer = kOuter * output.scale(), inner = kInner * output.scale();
+    const SDL_Color colour{80, 150, 255, 160};
+    for (const Point& view : viewPoints) {
+        const Point c = output.viewToWindow(view);
+        SDL_Vertex v[kSegments * 2];
+        int indices[kSegments * 6];
+        for (int i = 0; i < kSegments; ++i) {
+            const double a = 2 * std::numbers::pi * i / kSegments;
+            const float cx = static_cast<float>(std::cos(a)), cy = static_cast<float>(std::sin(a));
+            v[i * 2] = {{c.x + outer * cx, c.y + outer * cy}, colour, {0, 0}};
+            v[i * 2 + 1] = {{c.x + inner * cx, c.y + inner * cy}, colour, {0, 0}};
+            const int next = (i + 1) % kSegments;
+            const int quad[6] = {i * 2, i * 2 + 1, next * 2, next * 2, i * 2 + 1, next * 2 + 1};
+            for (int k = 0; k < 6; ++k) indices[i * 6 + k] = quad[k];
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v, kSegments * 2, indices, kSegments * 6);
+    }
+}
+
 void SdlRenderer::drawHelp(const Letterbox& output) {
     constexpr float kLineHeight = 16;
     constexpr int kLines = static_cast<int>(std::size(kControlsHelp));
