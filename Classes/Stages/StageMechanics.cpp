@@ -196,6 +196,12 @@ LiftStep liftStep(engine::Node* node, Point& touchOrigin, const engine::TouchSet
 void dropToRest(engine::Node* node, Point rest) {
     const float height = engine::Director::get().winSize().height;
     const float duration = std::max(0.0f, (node->position().y - rest.y) / height);
+    // A fall of 0 s lands at once: run as an action it would land only at the next frame, and a
+    // lift that starts before then would be snapped back to rest under its fingers.
+    if (duration == 0) {
+        node->setPosition(rest);
+        return;
+    }
     node->runAction(engine::MoveTo::create(duration, rest));
 }
 

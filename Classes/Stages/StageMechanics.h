@@ -177,7 +177,7 @@ LiftStep liftStep(engine::Node* node, engine::Point& touchOrigin, const engine::
                   const engine::TouchEvent& event);
 
 // Sends the node straight back to its rest point in (its height above rest) / (screen height)
-// seconds, without stopping what else it runs; a node at rest gets a move of 0 s.
+// seconds, without stopping what else it runs; a node already at rest stays there.
 void dropToRest(engine::Node* node, engine::Point rest);
 
 } // namespace mechanics
