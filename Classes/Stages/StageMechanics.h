@@ -167,4 +167,47 @@ void setFittedString(engine::Label* label, const std::string& text, float fontSi
 // nothing is answered, and the stage keeps the angle it had, so no rotation ever becomes NaN.
 std::optional<float> angleTowardTouch(engine::Point node, engine::Point touch);
 
+// --- touch sets ----------------------------------------------------------------------------------
+// For the stages that take all touches as sets. Sets keep the order in which the touches began.
+
+// The touches of `all` that are not in `leaving` (the fingers that stay when some end or cancel).
+engine::TouchSet touchesExcept(const engine::TouchSet& all, const engine::TouchSet& leaving);
+
+// How many touches of the set hit the node with the allowance.
+int countTouchesOn(const engine::TouchSet& touches, const engine::Node* node, float allowance = 0);
+
+// Whether every finger on the screen leaves in this event: the set that ends (or is cancelled)
+// holds as many touches as all touches of the event, so no finger stays, not even on the bar.
+bool isEveryFingerLeaving(const engine::TouchSet& leaving, const engine::TouchEvent& event);
+
+// --- lift with several fingers -------------------------------------------------------------------
+// A heavy node that rests at a height and follows its fingers upward only; how high it may go
+// before it drops depends on how many fingers are on it, which each stage judges itself.
+
+// Fingers count as on the lifted node this far beside its picture.
+inline constexpr float kLiftAllowance = 45;
+
+// The grab, at a touch-began: with no lift running and the node exactly at its rest height (not
+// while it falls back), the first began touch on the node starts a lift from its point. Answers
+// whether it did.
+bool grabLift(const engine::Node* node, float restY, bool& isMoving, engine::Point& touchOrigin,
+              const engine::TouchSet& began);
+
+struct LiftStep {
+    // The lifting point's height, which the stage's fall rule compares.
+    float liftingY = 0;
+    // Touches of the whole event on the node at its new height, the ones that did not move included.
+    int fingers = 0;
+};
+
+// One touch-moved event of a lift. The lifting point is the highest of the first moved touch
+// (wherever it lies) and the moved touches on the node; the node rises by how far that point
+// climbs above touchOrigin, which then takes it. A point at or below touchOrigin moves nothing.
+LiftStep liftStep(engine::Node* node, engine::Point& touchOrigin, const engine::TouchSet& moved,
+                  const engine::TouchEvent& event);
+
+// Sends the node straight back to its rest point in (its height above rest) / (screen height)
+// seconds, without stopping what else it runs; a node already at rest stays there.
+void dropToRest(engine::Node* node, engine::Point rest);
+
 } // namespace mechanics

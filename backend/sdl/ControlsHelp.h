@@ -8,6 +8,7 @@ inline constexpr const char* kControlsHelp[] = {
     "Left mouse button: one finger",
     "Right click: put down a pinned finger, or lift the one under the pointer",
     "Shift + left drag: move every pinned finger along",
+    "Ctrl + right clicks: mark points; let go of Ctrl: all land at once",
     "Arrow keys: tilt the phone (left/right turn it, up/down tip it)",
     "1 upright   2 upside down   3 portrait left   4 portrait right",
     "5 flat face up   6 flat face down",

@@ -5,7 +5,8 @@
 // mouse events) is told through setWindowSize.
 //
 // Keys: arrows tilt; 1 upright, 2 upside down, 3 portrait left, 4 portrait right, 5 face up,
-// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen.
+// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen; Ctrl held
+// while right-clicking marks points, and fingers land on all of them when it is let go.
 #pragma once
 
 #include "backend/sdl/InputSink.h"
@@ -55,6 +56,7 @@ private:
     // Every finger cancelled and every held key let go, as when the window loses focus.
     void releaseAll();
     void toggleHelp();
+    void setCtrl(int side, bool down);
 
     InputSink& sink_;
     Letterbox letterbox_;
@@ -65,6 +67,7 @@ private:
     bool minimised_ = false;
     bool shiftHeld_[2] = {false, false};
     bool helpShown_ = false;
+    bool ctrlHeld_[2] = {false, false};
 
     // Touch-screen fingers, by SDL's touch device and finger id, to ids of our own that never
     // meet the mouse's.

@@ -334,6 +334,53 @@ TEST(InputMapper, KeysTiltAndAControllerTakesOver) {
     expectReading(input.reading(1.0 / 60), -1, 0, 0, "arrow released by focus loss");
 }
 
+// Fingers that land in the same instant: marks while Ctrl is held, one touch event when it is let go.
+TEST(InputMapper, CtrlRightClicksMarkFingersThatLandTogether) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    const auto rightClick = [&](int x, int y) {
+        input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y));
+        input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x, y));
+    };
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_RCTRL));
+    rightClick(200, 200);
+    rightClick(600, 200);
+    rightClick(610, 200); // on the second mark: takes it away
+    rightClick(800, 400);
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL, true));
+    input.handle(keyEvent(SDL_KEYUP, SDLK_LCTRL)); // the other Ctrl is still held
+    EXPECT_TRUE(sink.events.empty()) << "marks put no finger down";
+    EXPECT_EQ(input.pointerFingers().marks(), (std::vector<Point>{{100, 100}, {400, 200}}));
+
+    input.handle(keyEvent(SDL_KEYUP, SDLK_RCTRL));
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 2u);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{100, 100}));
+    EXPECT_EQ(sink.events[0][1].viewLocation, (Point{400, 200}));
+    EXPECT_NE(sink.events[0][0].finger, sink.events[0][1].finger);
+    for (const auto& c : sink.events[0]) EXPECT_EQ(c.phase, TouchPhase::Began);
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+
+    // They are pinned fingers: a plain right click lifts one.
+    rightClick(200, 200);
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Ended);
+    EXPECT_EQ(sink.events[1][0].finger, sink.events[0][0].finger);
+
+    // Focus lost while marking: the pinned finger is cancelled, the marks never land.
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    rightClick(300, 300);
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_EQ(sink.events.size(), 3u);
+    ASSERT_EQ(sink.events[2].size(), 1u);
+    EXPECT_EQ(sink.events[2][0].phase, TouchPhase::Cancelled);
+    input.handle(keyEvent(SDL_KEYUP, SDLK_LCTRL));
+    EXPECT_EQ(sink.events.size(), 3u);
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+}
+
 TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {
     backend::ClockJumpDetector clock;
     EXPECT_FALSE(clock.check(1000, 5));

@@ -171,6 +171,10 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
         {"75-bananas.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"75-cherries.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"77-tree1a.png", 229, 180, "the middle tree must stay under the instruction line"},
+        {"30-candle.png", 36, 400, "candles stand 96 apart with 30 points of grip on each side"},
+        {"72-man.png", 102, 400, "the woman's centre must lie outside the man's grown area"},
+        {"60-blueCircle.png", 120, 400, "a finger must land on the rectangle beside the circle"},
+        {"gold-bar.png", 290, 400, "no strip of the bar may lie outside the resting stone's grip"},
     };
     for (const Limit& limit : limits) {
         if (!manifest().contains(limit.name)) {
@@ -191,6 +195,11 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
     EXPECT_LT(manifestSize("header-bar-2.png").w, manifestSize("header-bar-3.png").w);
     // The lift's call button stands 35 points left of the lift and must stay on screen.
     EXPECT_LE(manifestSize("lift.png").w + manifestSize("lift-btn.png").w, 410);
+    // The stone rests wholly inside the gold bar drawn at 0.8; the price tag's halves meet.
+    EXPECT_LE(manifestSize("stone.png").w, 0.8 * manifestSize("gold-bar.png").w);
+    EXPECT_LE(manifestSize("stone.png").h, 0.8 * manifestSize("gold-bar.png").h);
+    EXPECT_EQ(manifestSize("price-tag-L.png").w + manifestSize("price-tag-R.png").w, 172);
+    EXPECT_GT(manifestSize("60-redRectangle.png").w, 140);
     // The candle's area, grown by 60, must not reach the kettle drawn at scale 0.9 beside it.
     EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
 }

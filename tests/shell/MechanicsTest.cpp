@@ -258,3 +258,54 @@ TEST(AngleTowardTouch, TurnsUpTowardTheFingerAndPointsNowhereFromTheNodeItself) 
     }
     EXPECT_FALSE(angleTowardTouch(node, node).has_value()) << "a finger on the node has no direction";
 }
+
+// The lift of the gold bar's stone and the barbell: the grab, and the lifting point taken from
+// the first moved touch wherever it lies and any higher moved touch on the node.
+TEST(LiftWithSeveralFingers, GrabsAtRestAndRisesByTheLiftingPoint) {
+    struct Case {
+        const char* what;
+        std::vector<Point> moved; // in the set's order
+        float nodeY;
+        int fingers; // on the node afterwards, a finger resting at (250, 80) included
+    };
+    const Case cases[] = {
+        {"the first moved finger, off the node", {{20, 100}}, 100, 1},
+        {"a higher finger off the node that is not first", {{240, 90}, {20, 150}}, 90, 2},
+        {"a higher finger on the node after one off it", {{20, 60}, {300, 95}}, 95, 2},
+        {"lower than where the lift started", {{240, 70}}, 80, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ptr<engine::Node> stone = engine::Node::create();
+        stone->setContentSize({200, 70});
+        stone->setPosition(240, 80);
+        std::vector<engine::Ptr<engine::Touch>> owned = {touchAt({20, 300}), touchAt({240, 80})};
+        bool isMoving = false;
+        Point origin;
+        // The first began touch on the node grabs, not the first of the set.
+        EXPECT_TRUE(grabLift(stone.get(), 80, isMoving, origin, {owned[0].get(), owned[1].get()}));
+        EXPECT_EQ(origin, (Point{240, 80}));
+        EXPECT_FALSE(grabLift(stone.get(), 80, isMoving, origin, {owned[1].get()})) << "a lift already runs";
+
+        owned.push_back(touchAt({250, 80})); // resting on the node, not moving
+        engine::TouchSet moved, all = {owned.back().get()};
+        for (Point p : c.moved) {
+            owned.push_back(touchAt(p));
+            moved.push_back(owned.back().get());
+            all.push_back(owned.back().get());
+        }
+        const LiftStep step = liftStep(stone.get(), origin, moved, engine::TouchEvent(&all));
+        EXPECT_EQ(stone->position().y, c.nodeY);
+        EXPECT_EQ(stone->position().x, 240);
+        EXPECT_EQ(step.fingers, c.fingers);
+    }
+    // Not at rest, not even by half a point: no grab.
+    engine::Ptr<engine::Node> stone = engine::Node::create();
+    stone->setContentSize({200, 70});
+    stone->setPosition(240, 80.5f);
+    engine::Ptr<engine::Touch> touch = touchAt({240, 80});
+    bool isMoving = false;
+    Point origin;
+    EXPECT_FALSE(grabLift(stone.get(), 80, isMoving, origin, {touch.get()}));
+    EXPECT_FALSE(isMoving);
+}
