@@ -35,9 +35,6 @@ public:
     // This frame's reading: the controller's latest while one reports, else the keyboard tilt.
     engine::Acceleration reading(double dt);
 
-    // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
-    // in the phone's axes, in g: held upright facing the player it reads like the upright phone.
-    static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
 
     const PointerFingers& pointerFingers() const { return pointer_; }
     // While the controls' help is shown the game stands still: no touch, key or reading reaches
@@ -46,6 +43,9 @@ public:
     TiltSimulator& tilt() { return tilt_; }
 
 private:
+    // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
+    // in the phone's axes, in g: held upright facing the player it reads like the upright phone.
+    static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
     void mouseButton(const SDL_MouseButtonEvent& e, bool down);
     void mouseMotion(const SDL_MouseMotionEvent& e);
     void finger(const SDL_TouchFingerEvent& e);

@@ -42,7 +42,6 @@ public:
     // Focus lost: every finger is cancelled and forgotten, and so are the marks.
     Changes cancelAll();
 
-    bool isLeftDown() const { return leftDown_; }
     const std::vector<Pinned>& pinned() const { return pinned_; }
     const std::vector<engine::Point>& marks() const { return marks_; }
 

@@ -31,8 +31,6 @@ public:
     // Frees text lines not drawn lately; once per drawn frame, after the overlays.
     void endFrame() { text_.endFrame(); }
 
-    TextTextureCache& textCache() { return text_; }
-
 private:
     // A ring of that width just outside `inner` (window pixels) round the centre.
     void ring(engine::Point centre, float inner, float width, SDL_Color color);
