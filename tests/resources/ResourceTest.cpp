@@ -126,6 +126,7 @@ TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
         {"header-bar-1.png", "header-bar-2.png"},
         {"40-bluebtn.png", "40-greenbtn.png", "40-yellowbtn.png", "40-redbtn.png"},
         {"80-egg.png", "80-crack.png"},
+        {"30-candle.png", "30-candlelit.png"}, // one lit over each unlit candle
     };
     for (const auto& group : groups) {
         std::vector<std::string> present;

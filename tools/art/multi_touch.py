@@ -13,8 +13,8 @@ COPPER = "#d9823b"
 # --- ThreeCandles ---------------------------------------------------------------------------------
 
 def candle():
-    """An unlit candle, 36x150: the lit picture's candle (80 wide for its glow) without the flame,
-    its body on the same line and the same height, so lighting it only adds the flame and the glow."""
+    """An unlit candle, 36x150: the lit picture's candle without the flame, its body on the same
+    line and the same size, so lighting it only adds the flame and the glow."""
     return "\n".join([
         ellipse(18, 136, 16, 8, "#d5d9dd", 3),
         rect(2, 58, 32, 78, "#fff3e6", 4, 3),
