@@ -170,6 +170,8 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
         {"75-bananas.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"75-cherries.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"77-tree1a.png", 229, 180, "the middle tree must stay under the instruction line"},
+        {"31-lens.png", 400, 170, "its area, grown by 20, must stay below the bar's band (y 265)"},
+        {"69-arrow-horizontal.png", 189, 400, "the two arrows at x 144 and 336 must stay apart"},
     };
     for (const Limit& limit : limits) {
         if (!manifest().contains(limit.name)) {
@@ -180,8 +182,14 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
             << limit.name << " is " << size.w << "x" << size.h << ", at most " << limit.maxW << "x" << limit.maxH
             << " allowed: " << limit.why;
     }
+    // A JPEG has no transparency: it is a full-screen picture, or a strip that spans the screen's
+    // width along its bottom edge (the floor).
+    const std::set<std::string> strips = {"concrete-floor.jpg"};
     for (const auto& [name, size] : manifest()) {
-        if (name.ends_with(".jpg")) {
+        if (name.ends_with(".jpg") && strips.contains(name)) {
+            EXPECT_TRUE(size.w == 480 && size.h < 320) << name << " is a strip across the screen but " << size.w
+                                                       << "x" << size.h;
+        } else if (name.ends_with(".jpg")) {
             EXPECT_TRUE(size.w == 480 && size.h == 320) << name << " is a full-screen picture but " << size.w << "x"
                                                         << size.h;
         }
@@ -190,6 +198,8 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
     EXPECT_LT(manifestSize("header-bar-2.png").w, manifestSize("header-bar-3.png").w);
     // The lift's call button stands 35 points left of the lift and must stay on screen.
     EXPECT_LE(manifestSize("lift.png").w + manifestSize("lift-btn.png").w, 410);
+    // The cracked phone is placed by the phone's height and lies where the phone lands only at 130.
+    EXPECT_EQ(manifestSize("iphone.png").h, 130);
     // The candle's area, grown by 60, must not reach the kettle drawn at scale 0.9 beside it.
     EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
 }
