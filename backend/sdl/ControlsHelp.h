@@ -9,6 +9,7 @@ inline constexpr const char* kControlsHelp[] = {
     "Right click: put down a pinned finger, or lift the one under the pointer",
     "Shift + left drag: move every pinned finger along",
     "Arrow keys: tilt the phone (left/right turn it, up/down tip it)",
+    "Shift + arrow keys: tilt slowly, to aim",
     "1 upright   2 upside down   3 portrait left   4 portrait right",
     "5 flat face up   6 flat face down",
     "S: shake   W: swing left and right",

@@ -106,9 +106,13 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     case SDLK_RIGHT: tilt_.setArrow(Arrow::Right, down); return;
     case SDLK_UP: tilt_.setArrow(Arrow::Up, down); return;
     case SDLK_DOWN: tilt_.setArrow(Arrow::Down, down); return;
-    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard.
-    case SDLK_LSHIFT: shiftHeld_[0] = down; return;
-    case SDLK_RSHIFT: shiftHeld_[1] = down; return;
+    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard. Shift
+    // also makes the arrows turn slowly, for aiming.
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        shiftHeld_[e.keysym.sym == SDLK_LSHIFT ? 0 : 1] = down;
+        tilt_.setFine(shiftHeld_[0] || shiftHeld_[1]);
+        return;
     default: break;
     }
     // Everything else acts once per press, not on key repeat.
@@ -147,6 +151,7 @@ void InputMapper::window(const SDL_WindowEvent& e) {
         cancelFingers();
         // Keys released while the window had no focus never send their key-up here.
         shiftHeld_[0] = shiftHeld_[1] = false;
+        tilt_.setFine(false);
         for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
                            TiltSimulator::Arrow::Down}) {
             tilt_.setArrow(arrow, false);

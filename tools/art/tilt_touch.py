@@ -65,19 +65,19 @@ def lens():
 # --- WhatColorShoes ----------------------------------------------------------------------------------
 
 def shoes():
-    """The man's trouser hems and his shoes, 170x90: the shoes are blue, the fixed answer."""
-    def shoe(x0, flip):
-        s = -1 if flip else 1
-        toe = x0 + s * 62
+    """The man's pair of shoes seen from the side, 160x64, both toes to the right: they are blue,
+    the fixed answer. Low and light above, so the words drawn over them stay readable."""
+    def shoe(x):
         return "\n".join([
-            path(f"M{x0 - s * 12},58 L{x0 - s * 12},30 L{x0 + s * 22},30 L{x0 + s * 24},52 "
-                 f"Q{toe},52 {toe},72 L{toe},80 L{x0 - s * 14},80 Z", BLUE, 3),
-            rect(min(x0 - s * 14, toe), 76, abs(toe - (x0 - s * 14)), 8, BLUE_DARK, 3, 2.5),
-            path(f"M{x0 + s * 22},56 L{x0 + s * 34},52 M{x0 + s * 24},64 L{x0 + s * 38},60", "none", 2.5, WHITE),
-            path(f"M{x0 - s * 14},2 L{x0 + s * 26},2 L{x0 + s * 28},36 L{x0 - s * 16},36 Z", GREY_DARK, 3),
-            line(x0 + s * 6, 6, x0 + s * 6, 32, 2, INK),
+            path(f"M{x + 4},52 L{x + 4},14 Q{x + 4},8 {x + 10},8 L{x + 30},8 Q{x + 34},8 {x + 34},14 "
+                 f"L{x + 36},26 Q{x + 68},28 {x + 70},46 L{x + 70},52 Z", BLUE, 3),
+            path(f"M{x + 2},50 L{x + 72},50 Q{x + 72},58 {x + 66},58 L{x + 8},58 Q{x + 2},58 {x + 2},50 Z",
+                 BLUE_DARK, 2.5),
+            ellipse(x + 20, 10, 12, 3, "#dfe7f2", 2),
+            path(f"M{x + 36},30 L{x + 44},26 M{x + 40},36 L{x + 49},31 M{x + 45},41 L{x + 54},37", "none", 2.5, WHITE),
+            path(f"M{x + 12},22 Q{x + 14},36 {x + 10},44", "none", 2, BLUE_DARK),
         ])
-    return shoe(60, True) + "\n" + shoe(110, False)
+    return shoe(6) + "\n" + shoe(82)
 
 
 # --- DropPhone ---------------------------------------------------------------------------------------
@@ -170,7 +170,7 @@ def draw():
     picture("31-monkey.png", 100, 110, monkey())
     picture("31-lens.png", 240, 160, lens())
     # WhatColorShoes (23)
-    picture("65-shoes.png", 170, 90, shoes())
+    picture("65-shoes.png", 160, 64, shoes())
     # DropPhone (40)
     picture("concrete-floor.jpg", 480, FLOOR_H, concrete_floor())
     picture("iphone.png", PHONE_W, PHONE_H, phone())
