@@ -44,7 +44,8 @@ void DropPhone::initStage() {
     phone = addPicture(this, "iphone.png", 0.5f * win.width, win.height);
     const float h = phone->contentSize().height;
     phone->setPosition(0.5f * win.width, win.height + h / 2);
-    phoneCracked = addPicture(this, "iphone-cracked.png", 0.5f * win.width, win.height - h / 2 - kCrackedBelowTop);
+    phoneCracked =
+        addPicture(this, "iphone-cracked.png", 0.5f * win.width, win.height - h / 2 - kCrackedBelowTop);
     phoneCracked->setVisible(false);
     retryLbl = addLabel(this, "[Tap screen to retry]", 28, 0.5f * win.width, 0.5f * win.height);
     retryLbl->setVisible(false);

@@ -18,6 +18,6 @@ private:
     engine::Sprite* right = nullptr;
     // The three steps, each set once and never cleared.
     bool isHolding = false; // the left arrow was tapped
-    bool isTurn90 = false;  // then the phone stood in portrait
-    bool isFirstIn = true;  // the turn's click is still to come
+    bool isTurn90 = false; // then the phone stood in portrait
+    bool isFirstIn = true; // the turn's click is still to come
 };

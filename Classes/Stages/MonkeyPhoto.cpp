@@ -79,7 +79,8 @@ void MonkeyPhoto::accelerometer(const Acceleration& reading) {
 
 bool MonkeyPhoto::touchBegan(Touch* touch, const TouchEvent&) {
     // While a photo is being taken this only sets the same interval again: the ticks go on.
-    if (Util::isSpriteTouchedWithTouch(touch, frame, kLensAllowance)) schedule(&MonkeyPhoto::passStage, kPhotoTick);
+    if (Util::isSpriteTouchedWithTouch(touch, frame, kLensAllowance))
+        schedule(&MonkeyPhoto::passStage, kPhotoTick);
     return false;
 }
 

@@ -25,8 +25,8 @@ private:
     engine::Sprite* duck1 = nullptr;
     engine::Sprite* duck2 = nullptr;
     engine::Sprite* monkey = nullptr;
-    engine::Sprite* frame = nullptr;         // the camera lens, fixed in the middle
-    engine::ColorLayer* flash = nullptr;     // the white flash over the whole window
-    bool isMoving = true;                    // the animals follow the readings
-    int16_t count = 0;                       // ticks of the photo timer
+    engine::Sprite* frame = nullptr; // the camera lens, fixed in the middle
+    engine::ColorLayer* flash = nullptr; // the white flash over the whole window
+    bool isMoving = true; // the animals follow the readings
+    int16_t count = 0; // ticks of the photo timer
 };

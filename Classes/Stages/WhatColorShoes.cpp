@@ -46,7 +46,8 @@ void WhatColorShoes::accelerometer(const Acceleration& reading) {
     const Size win = Director::get().winSize();
     if (mechanics::isBetween(reading.y, -0.3f, 0.3f) && reading.z < 0) {
         const double height = win.height;
-        shoes->setPosition(0.5f * win.width, static_cast<float>(height * (reading.x - static_cast<double>(0.2f))));
+        shoes->setPosition(0.5f * win.width,
+                           static_cast<float>(height * (reading.x - static_cast<double>(0.2f))));
     } else {
         shoes->setPosition(0.5f * win.width, kAwayY * win.height);
     }

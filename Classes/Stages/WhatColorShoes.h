@@ -20,5 +20,5 @@ public:
 private:
     engine::Sprite* shoes = nullptr;
     std::vector<engine::Label*> colors; // the colour words in list order
-    int32_t correctIndex = 1;           // "blue"
+    int32_t correctIndex = 1; // "blue"
 };
