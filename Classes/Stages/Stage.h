@@ -23,6 +23,8 @@ public:
 protected:
     // In the constructor of the seven stages that take all touches as sets.
     void useAllTouches() { allTouches_ = true; }
+    // In the constructor of the tilt stages that read the accelerometer from the start.
+    void useAccelerometer() { accelerometer_ = true; }
 
     // The driver, or nullptr while the stage has no parent.
     StageScene* driver() const;
@@ -56,4 +58,5 @@ protected:
 
 private:
     bool allTouches_ = false;
+    bool accelerometer_ = false;
 };

@@ -10,6 +10,7 @@ inline constexpr const char* kControlsHelp[] = {
     "Shift + left drag: move every pinned finger along",
     "Ctrl + right clicks: mark points; let go of Ctrl: all land at once",
     "Arrow keys: tilt the phone (left/right turn it, up/down tip it)",
+    "Shift + arrow keys: tilt slowly, to aim",
     "1 upright   2 upside down   3 portrait left   4 portrait right",
     "5 flat face up   6 flat face down",
     "S: shake   W: swing left and right",

@@ -128,9 +128,13 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     case SDLK_RIGHT: tilt_.setArrow(Arrow::Right, down); return;
     case SDLK_UP: tilt_.setArrow(Arrow::Up, down); return;
     case SDLK_DOWN: tilt_.setArrow(Arrow::Down, down); return;
-    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard.
-    case SDLK_LSHIFT: shiftHeld_[0] = down; return;
-    case SDLK_RSHIFT: shiftHeld_[1] = down; return;
+    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard. Shift
+    // also makes the arrows turn slowly, for aiming.
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        shiftHeld_[e.keysym.sym == SDLK_LSHIFT ? 0 : 1] = down;
+        tilt_.setFine(shiftHeld_[0] || shiftHeld_[1]);
+        return;
     case SDLK_LCTRL: setCtrl(0, down); return;
     case SDLK_RCTRL: setCtrl(1, down); return;
     default: break;
@@ -158,6 +162,7 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
 void InputMapper::releaseAll() {
     cancelFingers();
     shiftHeld_[0] = shiftHeld_[1] = false;
+    tilt_.setFine(false);
     ctrlHeld_[0] = ctrlHeld_[1] = false;
     for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
                        TiltSimulator::Arrow::Down}) {

@@ -4,9 +4,10 @@
 // Needs no window: tests hand it events they build. The window's size (in the units SDL uses for
 // mouse events) is told through setWindowSize.
 //
-// Keys: arrows tilt; 1 upright, 2 upside down, 3 portrait left, 4 portrait right, 5 face up,
-// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen; Ctrl held
-// while right-clicking marks points, and fingers land on all of them when it is let go.
+// Keys: arrows tilt (slowly with Shift); 1 upright, 2 upside down, 3 portrait left, 4 portrait
+// right, 5 face up, 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full
+// screen; Ctrl held while right-clicking marks points, and fingers land on all of them when it
+// is let go.
 #pragma once
 
 #include "backend/sdl/InputSink.h"

@@ -61,7 +61,7 @@ engine::Acceleration TiltSimulator::restingReading() const {
 
 engine::Acceleration TiltSimulator::step(double dt) {
     time_ += dt;
-    const double turn = kTurnRate * dt;
+    const double turn = (fine_ ? kFineTurnRate : kTurnRate) * dt;
     if (held_[static_cast<int>(Arrow::Left)]) roll_ += turn;
     if (held_[static_cast<int>(Arrow::Right)]) roll_ -= turn;
     if (held_[static_cast<int>(Arrow::Up)]) pitch_ += turn;

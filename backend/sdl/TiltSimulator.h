@@ -15,8 +15,10 @@ public:
     enum class Arrow { Left, Right, Up, Down };
     using Posture = engine::Posture;
 
-    // Degrees per second while an arrow is held.
+    // Degrees per second while an arrow is held, and with the fine control (Shift) held: slow
+    // enough to pan a picture by a few points at a time.
     static constexpr double kTurnRate = 90;
+    static constexpr double kFineTurnRate = kTurnRate / 4;
     static constexpr double kShakeSeconds = 0.5;
     static constexpr double kShakeStrength = 2.5; // in g, added to the resting reading
     static constexpr double kSwingSeconds = 2;
@@ -24,6 +26,7 @@ public:
 
     // Left turns the phone anticlockwise (y grows towards +1), Up tips its top away (z towards -1).
     void setArrow(Arrow arrow, bool held);
+    void setFine(bool fine) { fine_ = fine; }
     void jumpTo(Posture posture);
     void shake();
     void swing();
@@ -41,6 +44,7 @@ private:
     static engine::Acceleration gravity(double rollDegrees, double pitchDegrees);
 
     bool held_[4] = {false, false, false, false};
+    bool fine_ = false;
     double roll_ = 0;
     double pitch_ = 0;
     double shakeLeft_ = 0;

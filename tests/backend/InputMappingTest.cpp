@@ -381,6 +381,34 @@ TEST(InputMapper, CtrlRightClicksMarkFingersThatLandTogether) {
     EXPECT_TRUE(input.pointerFingers().marks().empty());
 }
 
+// Either Shift slows the arrows to a quarter for aiming, as long as one of them is held; a lost
+// focus forgets it with the arrows.
+TEST(InputMapper, ShiftTurnsTheArrowsSlowly) {
+    Recorder sink;
+    InputMapper input(sink);
+    const double full = TiltSimulator::kTurnRate / 60, fine = full / 4;
+    struct Step {
+        std::vector<SDL_Event> events;
+        double roll, pitch; // degrees turned in the next frame
+        const char* what;
+    };
+    const Step steps[] = {
+        {{keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "an arrow"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}, -fine, 0, "with left Shift"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), keyEvent(SDL_KEYUP, SDLK_LSHIFT)}, -fine, 0, "right Shift still held"},
+        {{keyEvent(SDL_KEYUP, SDLK_RSHIFT)}, -full, 0, "both released"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT), keyEvent(SDL_KEYDOWN, SDLK_UP)}, -fine, fine, "tipping too"},
+        {{windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "after focus lost"},
+    };
+    for (const Step& step : steps) {
+        for (const SDL_Event& e : step.events) input.handle(e);
+        const double roll = input.tilt().roll(), pitch = input.tilt().pitch();
+        input.reading(1.0 / 60);
+        EXPECT_NEAR(input.tilt().roll() - roll, step.roll, 1e-9) << step.what;
+        EXPECT_NEAR(input.tilt().pitch() - pitch, step.pitch, 1e-9) << step.what;
+    }
+}
+
 TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {
     backend::ClockJumpDetector clock;
     EXPECT_FALSE(clock.check(1000, 5));
