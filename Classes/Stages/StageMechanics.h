@@ -6,6 +6,7 @@
 //   rub counter:      qualifying moves fade a node; the stage passes at -10
 //   number counter:   " - " number " + " and a done button, 0 to 9
 //   posture test:     one reading against single-precision bounds widened to double, strict
+//   posture held:     a timer's ticks counted while every reading stays in the posture
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
@@ -136,5 +137,27 @@ bool isMagnitudeBelowSingle(double reading, float bound);
 
 // r mod n of one uniform 32-bit draw: the stages' layouts repeat exactly under a seeded source.
 inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
+
+// --- tilt: a posture held ------------------------------------------------------------------------
+
+// Posture held for a number of ticks of the stage's own interval timer. Call it on every reading
+// with whether that reading is in the posture: the first reading inside starts the timer (later
+// ones leave it running on its own clock); a reading outside stops it and clears the count, also
+// when it was not running. The timer calls postureHeldTick.
+template <class StageT, class Timer>
+void holdPosture(StageT* stage, Timer timer, float interval, bool inPosture, int16_t& count, bool& counting) {
+    if (inPosture) {
+        if (!counting) {
+            counting = true;
+            stage->schedule(timer, interval);
+        }
+        return;
+    }
+    count = 0;
+    counting = false;
+    stage->unschedule(timer);
+}
+// One tick of that timer: answers whether the posture has now been held for `ticks` ticks.
+inline bool postureHeldTick(int16_t& count, int16_t ticks) { return ++count >= ticks; }
 
 } // namespace mechanics

@@ -203,3 +203,60 @@ TEST(DragByDelta, AbsoluteXFollowsOnlyBelowTheBound) {
     EXPECT_TRUE(followXBelow(node.get(), touch.get(), 240));
     EXPECT_EQ(node->position(), (Point{200, 80}));
 }
+
+// --- posture held --------------------------------------------------------------------------------
+
+namespace {
+
+// Holds a posture as a stage does: its own 0.1 s timer ticks while the readings stay in it, and
+// three ticks in a row are a hold.
+class PostureHolder : public engine::Node {
+public:
+    void reading(bool inPosture) { holdPosture(this, &PostureHolder::onTimer, 0.1f, inPosture, count, counting); }
+    void onTimer() {
+        if (!postureHeldTick(count, 3)) return;
+        held = true;
+        unschedule(&PostureHolder::onTimer);
+    }
+    int16_t count = 0;
+    bool counting = false;
+    bool held = false;
+};
+
+} // namespace
+
+TEST(PostureHeld, TicksCountWhileTheReadingsStayInAndOneReadingOutStartsOver) {
+    engine::Director& director = engine::Director::get();
+    director.end();
+    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    director.runWithScene(scene);
+    PostureHolder* holder = scene->addChild(engine::create<PostureHolder>());
+    // Frames of 1/60 s, each with a reading in the posture, out of it, or none; the count after.
+    struct Step {
+        const char* what;
+        int frames;
+        int reading; // 1 in, 0 out, -1 none
+        int count;
+    };
+    const Step steps[] = {
+        {"the first reading starts the clock; a tick every 6 frames", 13, 1, 2},
+        {"one reading out", 1, 0, 0},
+        {"in again, and its clock starts afresh", 12, 1, 1},
+        {"no readings: nothing says the posture was left", 5, -1, 2},
+        {"in: later readings leave the running clock alone", 1, 1, 2},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i) {
+            if (s.reading >= 0) holder->reading(s.reading == 1);
+            director.mainLoop(1.0f / 60);
+        }
+        EXPECT_EQ(holder->count, s.count) << s.what;
+        EXPECT_EQ(holder->counting, s.reading != 0) << s.what;
+        EXPECT_EQ(holder->isScheduled(&PostureHolder::onTimer), s.reading != 0) << s.what;
+        EXPECT_FALSE(holder->held) << s.what;
+    }
+    holder->reading(true);
+    director.mainLoop(1.0f / 60);
+    EXPECT_TRUE(holder->held) << "the third tick in a row";
+    director.end();
+}
