@@ -7,9 +7,11 @@
 //   number counter:   " - " number " + " and a done button, 0 to 9
 //   posture test:     one reading against single-precision bounds widened to double, strict
 //   posture held:     a timer's ticks counted while every reading stays in the posture
+//   shake, swing, drop: motions of the phone counted one reading at a time
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
+#include "engine/Acceleration.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -159,5 +161,23 @@ void holdPosture(StageT* stage, Timer timer, float interval, bool inPosture, int
 }
 // One tick of that timer: answers whether the posture has now been held for `ticks` ticks.
 inline bool postureHeldTick(int16_t& count, int16_t ticks) { return ++count >= ticks; }
+
+// --- tilt: shakes, swings and drops --------------------------------------------------------------
+// Readings come one per frame, so these count readings, not gestures: one hard shake of the hand
+// gives several shakes here.
+
+// A shake: a reading above 1.1 g (the double) on any axis; strongly negative readings are not.
+inline constexpr double kShakeAbove = 1.1;
+inline bool isShake(const engine::Acceleration& a) {
+    return a.x > kShakeAbove || a.y > kShakeAbove || a.z > kShakeAbove;
+}
+
+// A swing on one axis: past +bound while isUp, past -bound otherwise (the float widened, strict).
+// A swing flips isUp, so readings that stay past the same side count once.
+bool isSwing(double reading, bool& isUp, float bound);
+
+// A drop: the previous reading, kept in single precision and widened, minus this one, more than
+// the bound. Every reading is then kept as the previous one, whether the stage uses the drop or not.
+bool isDrop(float& last, double reading, float bound);
 
 } // namespace mechanics
