@@ -219,4 +219,16 @@ void dropToRest(engine::Node* node, Point rest) {
     node->runAction(engine::MoveTo::create(duration, rest));
 }
 
+bool isSwing(double reading, bool& isUp, float bound) {
+    if (!(isUp ? isAbove(reading, bound) : isBelow(reading, -bound))) return false;
+    isUp = !isUp;
+    return true;
+}
+
+bool isDrop(float& last, double reading, float bound) {
+    const bool dropped = static_cast<double>(last) - reading > static_cast<double>(bound);
+    last = static_cast<float>(reading);
+    return dropped;
+}
+
 } // namespace mechanics

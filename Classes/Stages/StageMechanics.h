@@ -6,11 +6,14 @@
 //   rub counter:      qualifying moves fade a node; the stage passes at -10
 //   number counter:   " - " number " + " and a done button, 0 to 9
 //   posture test:     one reading against single-precision bounds widened to double, strict
+//   posture held:     a timer's ticks counted while every reading stays in the posture
+//   shake, swing, drop: motions of the phone counted one reading at a time
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
 #include "NodeBuilders.h"
 
+#include "engine/Acceleration.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -209,5 +212,45 @@ LiftStep liftStep(engine::Node* node, engine::Point& touchOrigin, const engine::
 // Sends the node straight back to its rest point in (its height above rest) / (screen height)
 // seconds, without stopping what else it runs; a node already at rest stays there.
 void dropToRest(engine::Node* node, engine::Point rest);
+
+// --- tilt: a posture held ------------------------------------------------------------------------
+
+// Posture held for a number of ticks of the stage's own interval timer. Call it on every reading
+// with whether that reading is in the posture: the first reading inside starts the timer (later
+// ones leave it running on its own clock); a reading outside stops it and clears the count, also
+// when it was not running. The timer calls postureHeldTick.
+template <class StageT, class Timer>
+void holdPosture(StageT* stage, Timer timer, float interval, bool inPosture, int16_t& count, bool& counting) {
+    if (inPosture) {
+        if (!counting) {
+            counting = true;
+            stage->schedule(timer, interval);
+        }
+        return;
+    }
+    count = 0;
+    counting = false;
+    stage->unschedule(timer);
+}
+// One tick of that timer: answers whether the posture has now been held for `ticks` ticks.
+inline bool postureHeldTick(int16_t& count, int16_t ticks) { return ++count >= ticks; }
+
+// --- tilt: shakes, swings and drops --------------------------------------------------------------
+// Readings come one per frame, so these count readings, not gestures: one hard shake of the hand
+// gives several shakes here.
+
+// A shake: a reading above 1.1 g (the double) on any axis; strongly negative readings are not.
+inline constexpr double kShakeAbove = 1.1;
+inline bool isShake(const engine::Acceleration& a) {
+    return a.x > kShakeAbove || a.y > kShakeAbove || a.z > kShakeAbove;
+}
+
+// A swing on one axis: past +bound while isUp, past -bound otherwise (the float widened, strict).
+// A swing flips isUp, so readings that stay past the same side count once.
+bool isSwing(double reading, bool& isUp, float bound);
+
+// A drop: the previous reading, kept in single precision and widened, minus this one, more than
+// the bound. Every reading is then kept as the previous one, whether the stage uses the drop or not.
+bool isDrop(float& last, double reading, float bound);
 
 } // namespace mechanics

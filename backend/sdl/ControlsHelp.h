@@ -13,7 +13,8 @@ inline constexpr const char* kControlsHelp[] = {
     "Shift + arrow keys: tilt slowly, to aim",
     "1 upright   2 upside down   3 portrait left   4 portrait right",
     "5 flat face up   6 flat face down",
-    "S: shake   W: swing left and right",
+    "S: shake it hard   W: swing it up and down, as a fan is waved",
+    "(press S or W again during a shake or swing to keep it going)",
     "Enter / Escape: last / first button of an alert",
     "F1 or Escape: close this help (the game waits)   F11: full screen",
 };

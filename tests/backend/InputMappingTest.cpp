@@ -96,30 +96,73 @@ TEST(TiltSimulator, ArrowsTurnSmoothlyAndStopWhenReleased) {
     expectReading(tip.restingReading(), 0, 0, -1, "tipped past flat");
 }
 
-TEST(TiltSimulator, ShakeIsAShortStrongAlternatingBurst) {
-    TiltSimulator tilt;
-    tilt.shake();
-    const engine::Acceleration a = tilt.step(1.0 / 60);
-    const engine::Acceleration b = tilt.step(1.0 / 60);
-    EXPECT_GT(std::abs(a.x - b.x), 3);
-    EXPECT_LT(a.y * b.y, 0);
-    for (int i = 0; i < 40; ++i) tilt.step(1.0 / 60);
-    EXPECT_FALSE(tilt.isBursting());
-    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the shake");
+// Shake and swing stroke the phone up and down along x, from whatever posture it is in, and come
+// back to rest; y and z keep the posture's reading.
+TEST(TiltSimulator, ShakeAndSwingStrokeAlongXFromAnyPostureAndComeBackToRest) {
+    struct Burst {
+        const char* what;
+        engine::Posture posture;
+        bool shake;
+        int frames; // until the burst has ended
+    };
+    const Burst cases[] = {
+        {"shake upright", engine::Posture::Upright, true, 31},
+        {"shake upside down", engine::Posture::UpsideDown, true, 31},
+        {"shake face up", engine::Posture::FaceUp, true, 31},
+        {"swing upright", engine::Posture::Upright, false, 121},
+        {"swing upside down", engine::Posture::UpsideDown, false, 121},
+        {"swing face up", engine::Posture::FaceUp, false, 121},
+    };
+    for (const Burst& c : cases) {
+        TiltSimulator tilt;
+        tilt.jumpTo(c.posture);
+        const engine::Acceleration rest = engine::postureReading(c.posture);
+        c.shake ? tilt.shake() : tilt.swing();
+        double most = rest.x, least = rest.x, sharpestFall = 0, previous = rest.x;
+        for (int i = 0; i < c.frames; ++i) {
+            const engine::Acceleration a = tilt.step(1.0 / 60);
+            EXPECT_NEAR(a.y, rest.y, 1e-12) << c.what;
+            EXPECT_NEAR(a.z, rest.z, 1e-12) << c.what;
+            most = std::max(most, a.x);
+            least = std::min(least, a.x);
+            if (a.x > 0) sharpestFall = std::max(sharpestFall, previous - a.x);
+            previous = a.x;
+        }
+        EXPECT_FALSE(tilt.isBursting()) << c.what;
+        expectReading(tilt.step(1.0 / 60), rest.x, rest.y, rest.z, std::string(c.what) + ": after");
+        if (c.shake) {
+            EXPECT_GT(most, 1.9) << c.what << ": far past the 1.1 g of a shake";
+            if (rest.x > 0) {
+                EXPECT_GT(sharpestFall, 1) << c.what << ": x falls fast while above 0";
+            }
+        } else {
+            EXPECT_GT(most, 0.95) << c.what << ": well past +0.6";
+            EXPECT_LT(least, -0.95) << c.what << ": well past -0.6";
+            EXPECT_LT(sharpestFall, 0.3) << c.what << ": a swing is slow";
+        }
+    }
 }
 
-TEST(TiltSimulator, SwingGoesBothWaysAndReturns) {
-    TiltSimulator tilt;
-    tilt.swing();
-    double most = 0, least = 0;
-    for (int i = 0; i < 150; ++i) {
-        const double y = tilt.step(1.0 / 60).y;
-        most = std::max(most, y);
-        least = std::min(least, y);
+// Pressed again during a burst, the strokes go on in the same rhythm and the burst lasts longer,
+// still ending at rest.
+TEST(TiltSimulator, APressDuringABurstKeepsItsRhythmAndMakesItLast) {
+    TiltSimulator once, twice;
+    once.shake();
+    twice.shake();
+    for (int i = 0; i < 30; ++i) {
+        if (i == 15) twice.shake();
+        EXPECT_DOUBLE_EQ(twice.step(1.0 / 60).x, once.step(1.0 / 60).x) << "frame " << i;
     }
-    EXPECT_GT(most, 0.5);
-    EXPECT_LT(least, -0.5);
-    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the swing");
+    once.step(1.0 / 60);
+    EXPECT_FALSE(once.isBursting());
+    // Half a second from the second press, on to the next place where a stroke passes rest.
+    int more = 0;
+    while (twice.isBursting() && more < 60) {
+        twice.step(1.0 / 60);
+        ++more;
+    }
+    EXPECT_NEAR(more, 18, 1) << "pressed again at 0.25 s, it lasts until 0.8 s";
+    expectReading(twice.step(1.0 / 60), -1, 0, 0, "after the longer shake");
 }
 
 TEST(PointerFingers, RightClickPinsAndLiftsAndShiftDragMovesAll) {
