@@ -8,6 +8,7 @@
 bool Stage::init() {
     if (!Layer::init()) return false;
     setTouchEnabled(true);
+    if (accelerometer_) setAccelerometerEnabled(true);
     initStage();
     return true;
 }

@@ -1,6 +1,7 @@
 // The thin base of every stage: the stage contract's few shared lines, nothing else.
-// init: the layer's own initialisation, touch input on, then initStage. A stage claims touches at
-// priority 0 (swallowing) unless it asks for all touches as sets with useAllTouches().
+// init: the layer's own initialisation, touch input on, accelerometer input on for a tilt stage
+// (useAccelerometer()), then initStage. A stage claims touches at priority 0 (swallowing) unless it
+// asks for all touches as sets with useAllTouches().
 // Every call to the driver goes through its parent and is null-safe: while init and initStage run
 // the stage has no parent yet, and such a call reaches nobody.
 // A stage that follows a touch clears its follow state in touchCancelled (an alert or a lost focus
@@ -23,6 +24,9 @@ public:
 protected:
     // In the constructor of the seven stages that take all touches as sets.
     void useAllTouches() { allTouches_ = true; }
+    // In the constructor of a tilt stage: init turns accelerometer input on before initStage, and
+    // readings reach accelerometer() once the stage is shown.
+    void useAccelerometer() { accelerometer_ = true; }
 
     // The driver, or nullptr while the stage has no parent.
     StageScene* driver() const;
@@ -56,4 +60,5 @@ protected:
 
 private:
     bool allTouches_ = false;
+    bool accelerometer_ = false;
 };

@@ -5,8 +5,10 @@
 #include "StageScene.h"
 #include "Util.h"
 
+#include "engine/Actions.h"
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Point;
@@ -155,6 +157,78 @@ std::optional<float> angleTowardTouch(Point node, Point touch) {
     if (dx == 0 && dy == 0) return std::nullopt;
     const float angle = -57.29578f * std::atan(dy / dx) - 90.0f;
     return dx >= 0 ? angle + 180.0f : angle;
+}
+
+engine::TouchSet touchesExcept(const engine::TouchSet& all, const engine::TouchSet& leaving) {
+    engine::TouchSet staying;
+    for (engine::Touch* touch : all)
+        if (std::find(leaving.begin(), leaving.end(), touch) == leaving.end()) staying.push_back(touch);
+    return staying;
+}
+
+int countTouchesOn(const engine::TouchSet& touches, const engine::Node* node, float allowance) {
+    int count = 0;
+    for (const engine::Touch* touch : touches)
+        if (Util::isSpriteTouchedWithTouch(touch, node, allowance)) ++count;
+    return count;
+}
+
+bool isEveryFingerLeaving(const engine::TouchSet& leaving, const engine::TouchEvent& event) {
+    return leaving.size() == event.allTouches().size();
+}
+
+bool grabLift(const engine::Node* node, float restY, bool& isMoving, Point& touchOrigin,
+              const engine::TouchSet& began) {
+    if (isMoving || node->position().y != restY) return false;
+    for (const engine::Touch* touch : began) {
+        if (!Util::isSpriteTouchedWithTouch(touch, node, kLiftAllowance)) continue;
+        touchOrigin = Util::locationFromTouch(touch);
+        isMoving = true;
+        return true;
+    }
+    return false;
+}
+
+LiftStep liftStep(engine::Node* node, Point& touchOrigin, const engine::TouchSet& moved,
+                  const engine::TouchEvent& event) {
+    LiftStep step;
+    if (moved.empty()) return step;
+    Point lifting = Util::locationFromTouch(moved.front());
+    for (size_t i = 1; i < moved.size(); ++i) {
+        const Point p = Util::locationFromTouch(moved[i]);
+        if (Util::isSpriteTouchedWithTouch(moved[i], node, kLiftAllowance) && p.y > lifting.y) lifting = p;
+    }
+    if (lifting.y > touchOrigin.y) {
+        node->setPosition(node->position().x, node->position().y + (lifting.y - touchOrigin.y));
+        touchOrigin = lifting;
+    }
+    step.liftingY = lifting.y;
+    step.fingers = countTouchesOn(event.allTouches(), node, kLiftAllowance);
+    return step;
+}
+
+void dropToRest(engine::Node* node, Point rest) {
+    const float height = engine::Director::get().winSize().height;
+    const float duration = std::max(0.0f, (node->position().y - rest.y) / height);
+    // A fall of 0 s lands at once: run as an action it would land only at the next frame, and a
+    // lift that starts before then would be snapped back to rest under its fingers.
+    if (duration == 0) {
+        node->setPosition(rest);
+        return;
+    }
+    node->runAction(engine::MoveTo::create(duration, rest));
+}
+
+bool isSwing(double reading, bool& isUp, float bound) {
+    if (!(isUp ? isAbove(reading, bound) : isBelow(reading, -bound))) return false;
+    isUp = !isUp;
+    return true;
+}
+
+bool isDrop(float& last, double reading, float bound) {
+    const bool dropped = static_cast<double>(last) - reading > static_cast<double>(bound);
+    last = static_cast<float>(reading);
+    return dropped;
 }
 
 } // namespace mechanics

@@ -6,11 +6,14 @@
 //   rub counter:      qualifying moves fade a node; the stage passes at -10
 //   number counter:   " - " number " + " and a done button, 0 to 9
 //   posture test:     one reading against single-precision bounds widened to double, strict
+//   posture held:     a timer's ticks counted while every reading stays in the posture
+//   shake, swing, drop: motions of the phone counted one reading at a time
 // The delayed pass lives on Stage (passAfterTimer), since it stops one of the stage's timers.
 #pragma once
 
 #include "NodeBuilders.h"
 
+#include "engine/Acceleration.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -166,5 +169,88 @@ void setFittedString(engine::Label* label, const std::string& text, float fontSi
 // gives 0 to 180; one on the left gives -180 to 0). A finger exactly on the node points nowhere:
 // nothing is answered, and the stage keeps the angle it had, so no rotation ever becomes NaN.
 std::optional<float> angleTowardTouch(engine::Point node, engine::Point touch);
+
+// --- touch sets ----------------------------------------------------------------------------------
+// For the stages that take all touches as sets. Sets keep the order in which the touches began.
+
+// The touches of `all` that are not in `leaving` (the fingers that stay when some end or cancel).
+engine::TouchSet touchesExcept(const engine::TouchSet& all, const engine::TouchSet& leaving);
+
+// How many touches of the set hit the node with the allowance.
+int countTouchesOn(const engine::TouchSet& touches, const engine::Node* node, float allowance = 0);
+
+// Whether every finger on the screen leaves in this event: the set that ends (or is cancelled)
+// holds as many touches as all touches of the event, so no finger stays, not even on the bar.
+bool isEveryFingerLeaving(const engine::TouchSet& leaving, const engine::TouchEvent& event);
+
+// --- lift with several fingers -------------------------------------------------------------------
+// A heavy node that rests at a height and follows its fingers upward only; how high it may go
+// before it drops depends on how many fingers are on it, which each stage judges itself.
+
+// Fingers count as on the lifted node this far beside its picture.
+inline constexpr float kLiftAllowance = 45;
+
+// The grab, at a touch-began: with no lift running and the node exactly at its rest height (not
+// while it falls back), the first began touch on the node starts a lift from its point. Answers
+// whether it did.
+bool grabLift(const engine::Node* node, float restY, bool& isMoving, engine::Point& touchOrigin,
+              const engine::TouchSet& began);
+
+struct LiftStep {
+    // The lifting point's height, which the stage's fall rule compares.
+    float liftingY = 0;
+    // Touches of the whole event on the node at its new height, the ones that did not move included.
+    int fingers = 0;
+};
+
+// One touch-moved event of a lift. The lifting point is the highest of the first moved touch
+// (wherever it lies) and the moved touches on the node; the node rises by how far that point
+// climbs above touchOrigin, which then takes it. A point at or below touchOrigin moves nothing.
+LiftStep liftStep(engine::Node* node, engine::Point& touchOrigin, const engine::TouchSet& moved,
+                  const engine::TouchEvent& event);
+
+// Sends the node straight back to its rest point in (its height above rest) / (screen height)
+// seconds, without stopping what else it runs; a node already at rest stays there.
+void dropToRest(engine::Node* node, engine::Point rest);
+
+// --- tilt: a posture held ------------------------------------------------------------------------
+
+// Posture held for a number of ticks of the stage's own interval timer. Call it on every reading
+// with whether that reading is in the posture: the first reading inside starts the timer (later
+// ones leave it running on its own clock); a reading outside stops it and clears the count, also
+// when it was not running. The timer calls postureHeldTick.
+template <class StageT, class Timer>
+void holdPosture(StageT* stage, Timer timer, float interval, bool inPosture, int16_t& count, bool& counting) {
+    if (inPosture) {
+        if (!counting) {
+            counting = true;
+            stage->schedule(timer, interval);
+        }
+        return;
+    }
+    count = 0;
+    counting = false;
+    stage->unschedule(timer);
+}
+// One tick of that timer: answers whether the posture has now been held for `ticks` ticks.
+inline bool postureHeldTick(int16_t& count, int16_t ticks) { return ++count >= ticks; }
+
+// --- tilt: shakes, swings and drops --------------------------------------------------------------
+// Readings come one per frame, so these count readings, not gestures: one hard shake of the hand
+// gives several shakes here.
+
+// A shake: a reading above 1.1 g (the double) on any axis; strongly negative readings are not.
+inline constexpr double kShakeAbove = 1.1;
+inline bool isShake(const engine::Acceleration& a) {
+    return a.x > kShakeAbove || a.y > kShakeAbove || a.z > kShakeAbove;
+}
+
+// A swing on one axis: past +bound while isUp, past -bound otherwise (the float widened, strict).
+// A swing flips isUp, so readings that stay past the same side count once.
+bool isSwing(double reading, bool& isUp, float bound);
+
+// A drop: the previous reading, kept in single precision and widened, minus this one, more than
+// the bound. Every reading is then kept as the previous one, whether the stage uses the drop or not.
+bool isDrop(float& last, double reading, float bound);
 
 } // namespace mechanics

@@ -81,7 +81,10 @@ void InputMapper::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
     if (e.button == SDL_BUTTON_LEFT) {
         send(down ? pointer_.leftDown(view, onScreen) : pointer_.leftUp(view));
     } else if (e.button == SDL_BUTTON_RIGHT && down) {
-        send(pointer_.rightClick(view, onScreen));
+        if (ctrlHeld_[0] || ctrlHeld_[1])
+            pointer_.toggleMark(view, onScreen);
+        else
+            send(pointer_.rightClick(view, onScreen));
     }
 }
 
@@ -125,9 +128,15 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
     case SDLK_RIGHT: tilt_.setArrow(Arrow::Right, down); return;
     case SDLK_UP: tilt_.setArrow(Arrow::Up, down); return;
     case SDLK_DOWN: tilt_.setArrow(Arrow::Down, down); return;
-    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard.
-    case SDLK_LSHIFT: shiftHeld_[0] = down; return;
-    case SDLK_RSHIFT: shiftHeld_[1] = down; return;
+    // Tracked from the keys themselves, so a drag knows Shift without asking the keyboard. Shift
+    // also makes the arrows turn slowly, for aiming.
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        shiftHeld_[e.keysym.sym == SDLK_LSHIFT ? 0 : 1] = down;
+        tilt_.setFine(shiftHeld_[0] || shiftHeld_[1]);
+        return;
+    case SDLK_LCTRL: setCtrl(0, down); return;
+    case SDLK_RCTRL: setCtrl(1, down); return;
     default: break;
     }
     // Everything else acts once per press, not on key repeat.
@@ -153,6 +162,8 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
 void InputMapper::releaseAll() {
     cancelFingers();
     shiftHeld_[0] = shiftHeld_[1] = false;
+    tilt_.setFine(false);
+    ctrlHeld_[0] = ctrlHeld_[1] = false;
     for (auto arrow : {TiltSimulator::Arrow::Left, TiltSimulator::Arrow::Right, TiltSimulator::Arrow::Up,
                        TiltSimulator::Arrow::Down}) {
         tilt_.setArrow(arrow, false);
@@ -164,6 +175,12 @@ void InputMapper::toggleHelp() {
     if (!helpShown_) releaseAll();
     helpShown_ = !helpShown_;
     sink_.toggleHelp();
+}
+
+// The marked fingers land when the last Ctrl key is let go.
+void InputMapper::setCtrl(int side, bool down) {
+    ctrlHeld_[side] = down;
+    if (!down && !ctrlHeld_[0] && !ctrlHeld_[1]) send(pointer_.landMarks());
 }
 
 void InputMapper::cancelFingers() {

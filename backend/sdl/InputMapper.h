@@ -4,8 +4,10 @@
 // Needs no window: tests hand it events they build. The window's size (in the units SDL uses for
 // mouse events) is told through setWindowSize.
 //
-// Keys: arrows tilt; 1 upright, 2 upside down, 3 portrait left, 4 portrait right, 5 face up,
-// 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full screen.
+// Keys: arrows tilt (slowly with Shift); 1 upright, 2 upside down, 3 portrait left, 4 portrait
+// right, 5 face up, 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full
+// screen; Ctrl held while right-clicking marks points, and fingers land on all of them when it
+// is let go.
 #pragma once
 
 #include "backend/sdl/InputSink.h"
@@ -34,9 +36,6 @@ public:
     // This frame's reading: the controller's latest while one reports, else the keyboard tilt.
     engine::Acceleration reading(double dt);
 
-    // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
-    // in the phone's axes, in g: held upright facing the player it reads like the upright phone.
-    static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
 
     const PointerFingers& pointerFingers() const { return pointer_; }
     // While the controls' help is shown the game stands still: no touch, key or reading reaches
@@ -45,6 +44,9 @@ public:
     TiltSimulator& tilt() { return tilt_; }
 
 private:
+    // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
+    // in the phone's axes, in g: held upright facing the player it reads like the upright phone.
+    static engine::Acceleration controllerToPhone(const float metresPerSecond2[3]);
     void mouseButton(const SDL_MouseButtonEvent& e, bool down);
     void mouseMotion(const SDL_MouseMotionEvent& e);
     void finger(const SDL_TouchFingerEvent& e);
@@ -55,6 +57,7 @@ private:
     // Every finger cancelled and every held key let go, as when the window loses focus.
     void releaseAll();
     void toggleHelp();
+    void setCtrl(int side, bool down);
 
     InputSink& sink_;
     Letterbox letterbox_;
@@ -65,6 +68,7 @@ private:
     bool minimised_ = false;
     bool shiftHeld_[2] = {false, false};
     bool helpShown_ = false;
+    bool ctrlHeld_[2] = {false, false};
 
     // Touch-screen fingers, by SDL's touch device and finger id, to ids of our own that never
     // meet the mouse's.

@@ -66,12 +66,33 @@ PointerFingers::Changes PointerFingers::rightClick(Point view, bool onScreen) {
     return {{pinned_.back().finger, TouchPhase::Began, at}};
 }
 
+void PointerFingers::toggleMark(Point view, bool onScreen) {
+    const Point at = clamp(view);
+    const auto near = std::find_if(marks_.begin(), marks_.end(),
+                                   [&](Point m) { return std::hypot(m.x - at.x, m.y - at.y) <= kPinRadius; });
+    if (near != marks_.end())
+        marks_.erase(near);
+    else if (onScreen)
+        marks_.push_back(at);
+}
+
+PointerFingers::Changes PointerFingers::landMarks() {
+    Changes changes;
+    for (const Point& at : marks_) {
+        pinned_.push_back({nextFinger_++, at});
+        changes.push_back({pinned_.back().finger, TouchPhase::Began, at});
+    }
+    marks_.clear();
+    return changes;
+}
+
 PointerFingers::Changes PointerFingers::cancelAll() {
     Changes changes;
     if (leftDown_) changes.push_back({leftFinger_, TouchPhase::Cancelled, leftAt_});
     for (const Pinned& pin : pinned_) changes.push_back({pin.finger, TouchPhase::Cancelled, pin.location});
     leftDown_ = false;
     pinned_.clear();
+    marks_.clear();
     return changes;
 }
 

@@ -137,6 +137,17 @@ void SdlRenderer::ring(Point centre, float inner, float width, SDL_Color color) 
     SDL_RenderGeometry(renderer_, nullptr, v, kSegments * 2, indices, kSegments * 6);
 }
 
+// Points marked to land together: blue rings with the same dark rim as the pinned fingers.
+void SdlRenderer::drawFingerMarks(const std::vector<Point>& viewPoints, const Letterbox& output) {
+    constexpr float kOuter = 9, kInner = 6, kRimWidth = 1.5f; // points
+    const float s = output.scale();
+    for (const Point& view : viewPoints) {
+        const Point c = output.viewToWindow(view);
+        ring(c, kInner * s, (kOuter - kInner) * s, {80, 150, 255, 170});
+        ring(c, kOuter * s, kRimWidth * s, {59, 42, 32, 230});
+    }
+}
+
 void SdlRenderer::drawHelp(const Letterbox& output) {
     constexpr float kLineHeight = 16;
     constexpr int kLines = static_cast<int>(std::size(kControlsHelp));

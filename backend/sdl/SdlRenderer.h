@@ -1,7 +1,7 @@
 // Turns the engine's draw list into pixels with SDL_RenderGeometry: every command is one quad,
 // its node-space rectangle carried to screen points by the command's transform, then into the
 // letterboxed window. Text lines are rendered at the output scale through the text cache.
-// Desktop overlays (pinned-finger dots, the controls help) are drawn above everything.
+// Desktop overlays (pinned-finger dots, the rings of marked fingers, the controls help) are drawn above everything.
 // Nothing outside the 480 by 320 screen is drawn, so sliding scenes never show in the bars.
 #pragma once
 
@@ -25,11 +25,11 @@ public:
     void draw(const engine::DrawList& list, const Letterbox& output);
     // Translucent dots at view points (pinned fingers).
     void drawFingerDots(const std::vector<engine::Point>& viewPoints, const Letterbox& output);
+    // Translucent rings at view points (marks where fingers will land together).
+    void drawFingerMarks(const std::vector<engine::Point>& viewPoints, const Letterbox& output);
     void drawHelp(const Letterbox& output);
     // Frees text lines not drawn lately; once per drawn frame, after the overlays.
     void endFrame() { text_.endFrame(); }
-
-    TextTextureCache& textCache() { return text_; }
 
 private:
     // A ring of that width just outside `inner` (window pixels) round the centre.

@@ -247,6 +247,7 @@ void SdlRuntime::present() {
     std::vector<engine::Point> dots;
     for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
     drawer_->drawFingerDots(dots, output_);
+    drawer_->drawFingerMarks(input_.pointerFingers().marks(), output_);
     if (helpShown_) drawer_->drawHelp(output_);
     drawer_->endFrame();
     SDL_RenderPresent(renderer_);

@@ -59,7 +59,6 @@ public:
     // Writes the current frame (the director's last draw list) as a PNG; false with a message.
     bool saveScreenshot(const std::string& path);
 
-    bool isHeadless() const { return options_.headless; }
     platform::Host& host();
     SdlAudio& audio() { return *audio_; }
     const InputMapper& input() const { return input_; }

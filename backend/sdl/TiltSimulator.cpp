@@ -36,12 +36,22 @@ void TiltSimulator::jumpTo(Posture posture) {
     pitch_ = engine::postureInfo(posture).pitch;
 }
 
-void TiltSimulator::shake() {
-    shakeLeft_ = kShakeSeconds;
-    shakeFrame_ = 0;
+void TiltSimulator::Burst::extend(double seconds) {
+    if (!isRunning()) time = end = 0;
+    // Half strokes end where the sine crosses 0, so the reading comes back to rest smoothly.
+    const double halfStroke = 1 / (2 * hz);
+    end = std::ceil((time + seconds) / halfStroke - 1e-9) * halfStroke;
 }
 
-void TiltSimulator::swing() { swingLeft_ = kSwingSeconds; }
+double TiltSimulator::Burst::step(double dt) {
+    if (!isRunning()) return 0;
+    time = std::min(time + dt, end);
+    return strength * std::sin(2 * std::numbers::pi * hz * time);
+}
+
+void TiltSimulator::shake() { shake_.extend(kShakeSeconds); }
+
+void TiltSimulator::swing() { swing_.extend(kSwingSeconds); }
 
 engine::Acceleration TiltSimulator::gravity(double rollDegrees, double pitchDegrees) {
     const double r = radians(rollDegrees);
@@ -61,7 +71,7 @@ engine::Acceleration TiltSimulator::restingReading() const {
 
 engine::Acceleration TiltSimulator::step(double dt) {
     time_ += dt;
-    const double turn = kTurnRate * dt;
+    const double turn = (fine_ ? kFineTurnRate : kTurnRate) * dt;
     if (held_[static_cast<int>(Arrow::Left)]) roll_ += turn;
     if (held_[static_cast<int>(Arrow::Right)]) roll_ -= turn;
     if (held_[static_cast<int>(Arrow::Up)]) pitch_ += turn;
@@ -69,22 +79,8 @@ engine::Acceleration TiltSimulator::step(double dt) {
     roll_ = wrapDegrees(roll_);
     pitch_ = std::clamp(pitch_, -90.0, 90.0);
 
-    double roll = roll_;
-    if (swingLeft_ > 0) {
-        // Two full swings, left first, easing back to the resting attitude at the end.
-        const double t = kSwingSeconds - swingLeft_;
-        roll += kSwingDegrees * std::sin(2 * std::numbers::pi * t / (kSwingSeconds / 2));
-        swingLeft_ = std::max(0.0, swingLeft_ - dt);
-    }
-    engine::Acceleration a = gravity(roll, pitch_);
-    if (shakeLeft_ > 0) {
-        // Sideways jolts, alternating every frame, strong enough for any shake threshold.
-        const double sign = (shakeFrame_++ % 2 == 0) ? 1 : -1;
-        a.x += sign * kShakeStrength;
-        a.y += sign * kShakeStrength;
-        a.z += sign * kShakeStrength / 2;
-        shakeLeft_ = std::max(0.0, shakeLeft_ - dt);
-    }
+    engine::Acceleration a = gravity(roll_, pitch_);
+    a.x += shake_.step(dt) + swing_.step(dt);
     a.timestamp = time_;
     return a;
 }

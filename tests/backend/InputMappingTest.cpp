@@ -96,30 +96,73 @@ TEST(TiltSimulator, ArrowsTurnSmoothlyAndStopWhenReleased) {
     expectReading(tip.restingReading(), 0, 0, -1, "tipped past flat");
 }
 
-TEST(TiltSimulator, ShakeIsAShortStrongAlternatingBurst) {
-    TiltSimulator tilt;
-    tilt.shake();
-    const engine::Acceleration a = tilt.step(1.0 / 60);
-    const engine::Acceleration b = tilt.step(1.0 / 60);
-    EXPECT_GT(std::abs(a.x - b.x), 3);
-    EXPECT_LT(a.y * b.y, 0);
-    for (int i = 0; i < 40; ++i) tilt.step(1.0 / 60);
-    EXPECT_FALSE(tilt.isBursting());
-    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the shake");
+// Shake and swing stroke the phone up and down along x, from whatever posture it is in, and come
+// back to rest; y and z keep the posture's reading.
+TEST(TiltSimulator, ShakeAndSwingStrokeAlongXFromAnyPostureAndComeBackToRest) {
+    struct Burst {
+        const char* what;
+        engine::Posture posture;
+        bool shake;
+        int frames; // until the burst has ended
+    };
+    const Burst cases[] = {
+        {"shake upright", engine::Posture::Upright, true, 31},
+        {"shake upside down", engine::Posture::UpsideDown, true, 31},
+        {"shake face up", engine::Posture::FaceUp, true, 31},
+        {"swing upright", engine::Posture::Upright, false, 121},
+        {"swing upside down", engine::Posture::UpsideDown, false, 121},
+        {"swing face up", engine::Posture::FaceUp, false, 121},
+    };
+    for (const Burst& c : cases) {
+        TiltSimulator tilt;
+        tilt.jumpTo(c.posture);
+        const engine::Acceleration rest = engine::postureReading(c.posture);
+        c.shake ? tilt.shake() : tilt.swing();
+        double most = rest.x, least = rest.x, sharpestFall = 0, previous = rest.x;
+        for (int i = 0; i < c.frames; ++i) {
+            const engine::Acceleration a = tilt.step(1.0 / 60);
+            EXPECT_NEAR(a.y, rest.y, 1e-12) << c.what;
+            EXPECT_NEAR(a.z, rest.z, 1e-12) << c.what;
+            most = std::max(most, a.x);
+            least = std::min(least, a.x);
+            if (a.x > 0) sharpestFall = std::max(sharpestFall, previous - a.x);
+            previous = a.x;
+        }
+        EXPECT_FALSE(tilt.isBursting()) << c.what;
+        expectReading(tilt.step(1.0 / 60), rest.x, rest.y, rest.z, std::string(c.what) + ": after");
+        if (c.shake) {
+            EXPECT_GT(most, 1.9) << c.what << ": far past the 1.1 g of a shake";
+            if (rest.x > 0) {
+                EXPECT_GT(sharpestFall, 1) << c.what << ": x falls fast while above 0";
+            }
+        } else {
+            EXPECT_GT(most, 0.95) << c.what << ": well past +0.6";
+            EXPECT_LT(least, -0.95) << c.what << ": well past -0.6";
+            EXPECT_LT(sharpestFall, 0.3) << c.what << ": a swing is slow";
+        }
+    }
 }
 
-TEST(TiltSimulator, SwingGoesBothWaysAndReturns) {
-    TiltSimulator tilt;
-    tilt.swing();
-    double most = 0, least = 0;
-    for (int i = 0; i < 150; ++i) {
-        const double y = tilt.step(1.0 / 60).y;
-        most = std::max(most, y);
-        least = std::min(least, y);
+// Pressed again during a burst, the strokes go on in the same rhythm and the burst lasts longer,
+// still ending at rest.
+TEST(TiltSimulator, APressDuringABurstKeepsItsRhythmAndMakesItLast) {
+    TiltSimulator once, twice;
+    once.shake();
+    twice.shake();
+    for (int i = 0; i < 30; ++i) {
+        if (i == 15) twice.shake();
+        EXPECT_DOUBLE_EQ(twice.step(1.0 / 60).x, once.step(1.0 / 60).x) << "frame " << i;
     }
-    EXPECT_GT(most, 0.5);
-    EXPECT_LT(least, -0.5);
-    expectReading(tilt.step(1.0 / 60), -1, 0, 0, "after the swing");
+    once.step(1.0 / 60);
+    EXPECT_FALSE(once.isBursting());
+    // Half a second from the second press, on to the next place where a stroke passes rest.
+    int more = 0;
+    while (twice.isBursting() && more < 60) {
+        twice.step(1.0 / 60);
+        ++more;
+    }
+    EXPECT_NEAR(more, 18, 1) << "pressed again at 0.25 s, it lasts until 0.8 s";
+    expectReading(twice.step(1.0 / 60), -1, 0, 0, "after the longer shake");
 }
 
 TEST(PointerFingers, RightClickPinsAndLiftsAndShiftDragMovesAll) {
@@ -332,6 +375,81 @@ TEST(InputMapper, KeysTiltAndAControllerTakesOver) {
     input.handle(keyEvent(SDL_KEYDOWN, SDLK_LEFT));
     input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     expectReading(input.reading(1.0 / 60), -1, 0, 0, "arrow released by focus loss");
+}
+
+// Fingers that land in the same instant: marks while Ctrl is held, one touch event when it is let go.
+TEST(InputMapper, CtrlRightClicksMarkFingersThatLandTogether) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    const auto rightClick = [&](int x, int y) {
+        input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y));
+        input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x, y));
+    };
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_RCTRL));
+    rightClick(200, 200);
+    rightClick(600, 200);
+    rightClick(610, 200); // on the second mark: takes it away
+    rightClick(800, 400);
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL, true));
+    input.handle(keyEvent(SDL_KEYUP, SDLK_LCTRL)); // the other Ctrl is still held
+    EXPECT_TRUE(sink.events.empty()) << "marks put no finger down";
+    EXPECT_EQ(input.pointerFingers().marks(), (std::vector<Point>{{100, 100}, {400, 200}}));
+
+    input.handle(keyEvent(SDL_KEYUP, SDLK_RCTRL));
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 2u);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{100, 100}));
+    EXPECT_EQ(sink.events[0][1].viewLocation, (Point{400, 200}));
+    EXPECT_NE(sink.events[0][0].finger, sink.events[0][1].finger);
+    for (const auto& c : sink.events[0]) EXPECT_EQ(c.phase, TouchPhase::Began);
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+
+    // They are pinned fingers: a plain right click lifts one.
+    rightClick(200, 200);
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Ended);
+    EXPECT_EQ(sink.events[1][0].finger, sink.events[0][0].finger);
+
+    // Focus lost while marking: the pinned finger is cancelled, the marks never land.
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    rightClick(300, 300);
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_EQ(sink.events.size(), 3u);
+    ASSERT_EQ(sink.events[2].size(), 1u);
+    EXPECT_EQ(sink.events[2][0].phase, TouchPhase::Cancelled);
+    input.handle(keyEvent(SDL_KEYUP, SDLK_LCTRL));
+    EXPECT_EQ(sink.events.size(), 3u);
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+}
+
+// Either Shift slows the arrows to a quarter for aiming, as long as one of them is held; a lost
+// focus forgets it with the arrows.
+TEST(InputMapper, ShiftTurnsTheArrowsSlowly) {
+    Recorder sink;
+    InputMapper input(sink);
+    const double full = TiltSimulator::kTurnRate / 60, fine = full / 4;
+    struct Step {
+        std::vector<SDL_Event> events;
+        double roll, pitch; // degrees turned in the next frame
+        const char* what;
+    };
+    const Step steps[] = {
+        {{keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "an arrow"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}, -fine, 0, "with left Shift"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), keyEvent(SDL_KEYUP, SDLK_LSHIFT)}, -fine, 0, "right Shift still held"},
+        {{keyEvent(SDL_KEYUP, SDLK_RSHIFT)}, -full, 0, "both released"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT), keyEvent(SDL_KEYDOWN, SDLK_UP)}, -fine, fine, "tipping too"},
+        {{windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "after focus lost"},
+    };
+    for (const Step& step : steps) {
+        for (const SDL_Event& e : step.events) input.handle(e);
+        const double roll = input.tilt().roll(), pitch = input.tilt().pitch();
+        input.reading(1.0 / 60);
+        EXPECT_NEAR(input.tilt().roll() - roll, step.roll, 1e-9) << step.what;
+        EXPECT_NEAR(input.tilt().pitch() - pitch, step.pitch, 1e-9) << step.what;
+    }
 }
 
 TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {

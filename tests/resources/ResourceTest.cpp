@@ -126,6 +126,7 @@ TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
         {"header-bar-1.png", "header-bar-2.png"},
         {"40-bluebtn.png", "40-greenbtn.png", "40-yellowbtn.png", "40-redbtn.png"},
         {"80-egg.png", "80-crack.png"},
+        {"30-candle.png", "30-candlelit.png"}, // one lit over each unlit candle
     };
     for (const auto& group : groups) {
         std::vector<std::string> present;
@@ -171,6 +172,12 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
         {"75-bananas.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"75-cherries.png", 84, 400, "the fruits' grown areas must stay apart"},
         {"77-tree1a.png", 229, 180, "the middle tree must stay under the instruction line"},
+        {"30-candle.png", 36, 400, "candles stand 96 apart with 30 points of grip on each side"},
+        {"72-man.png", 102, 400, "the woman's centre must lie outside the man's grown area"},
+        {"60-blueCircle.png", 120, 400, "a finger must land on the rectangle beside the circle"},
+        {"gold-bar.png", 290, 400, "no strip of the bar may lie outside the resting stone's grip"},
+        {"31-lens.png", 400, 170, "its area, grown by 20, must stay below the bar's band (y 265)"},
+        {"69-arrow-horizontal.png", 189, 400, "the two arrows at x 144 and 336 must stay apart"},
     };
     for (const Limit& limit : limits) {
         if (!manifest().contains(limit.name)) {
@@ -181,8 +188,14 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
             << limit.name << " is " << size.w << "x" << size.h << ", at most " << limit.maxW << "x" << limit.maxH
             << " allowed: " << limit.why;
     }
+    // A JPEG has no transparency: it is a full-screen picture, or a strip that spans the screen's
+    // width along its bottom edge (the floor).
+    const std::set<std::string> strips = {"concrete-floor.jpg"};
     for (const auto& [name, size] : manifest()) {
-        if (name.ends_with(".jpg")) {
+        if (name.ends_with(".jpg") && strips.contains(name)) {
+            EXPECT_TRUE(size.w == 480 && size.h < 320) << name << " is a strip across the screen but " << size.w
+                                                       << "x" << size.h;
+        } else if (name.ends_with(".jpg")) {
             EXPECT_TRUE(size.w == 480 && size.h == 320) << name << " is a full-screen picture but " << size.w << "x"
                                                         << size.h;
         }
@@ -191,6 +204,13 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
     EXPECT_LT(manifestSize("header-bar-2.png").w, manifestSize("header-bar-3.png").w);
     // The lift's call button stands 35 points left of the lift and must stay on screen.
     EXPECT_LE(manifestSize("lift.png").w + manifestSize("lift-btn.png").w, 410);
+    // The stone rests wholly inside the gold bar drawn at 0.8; the price tag's halves meet.
+    EXPECT_LE(manifestSize("stone.png").w, 0.8 * manifestSize("gold-bar.png").w);
+    EXPECT_LE(manifestSize("stone.png").h, 0.8 * manifestSize("gold-bar.png").h);
+    EXPECT_EQ(manifestSize("price-tag-L.png").w + manifestSize("price-tag-R.png").w, 172);
+    EXPECT_GT(manifestSize("60-redRectangle.png").w, 140);
+    // The cracked phone is placed by the phone's height and lies where the phone lands only at 130.
+    EXPECT_EQ(manifestSize("iphone.png").h, 130);
     // The candle's area, grown by 60, must not reach the kettle drawn at scale 0.9 beside it.
     EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
 }

@@ -258,3 +258,162 @@ TEST(AngleTowardTouch, TurnsUpTowardTheFingerAndPointsNowhereFromTheNodeItself) 
     }
     EXPECT_FALSE(angleTowardTouch(node, node).has_value()) << "a finger on the node has no direction";
 }
+
+// The lift of the gold bar's stone and the barbell: the grab, and the lifting point taken from
+// the first moved touch wherever it lies and any higher moved touch on the node.
+TEST(LiftWithSeveralFingers, GrabsAtRestAndRisesByTheLiftingPoint) {
+    struct Case {
+        const char* what;
+        std::vector<Point> moved; // in the set's order
+        float nodeY;
+        int fingers; // on the node afterwards, a finger resting at (250, 80) included
+    };
+    const Case cases[] = {
+        {"the first moved finger, off the node", {{20, 100}}, 100, 1},
+        {"a higher finger off the node that is not first", {{240, 90}, {20, 150}}, 90, 2},
+        {"a higher finger on the node after one off it", {{20, 60}, {300, 95}}, 95, 2},
+        {"lower than where the lift started", {{240, 70}}, 80, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ptr<engine::Node> stone = engine::Node::create();
+        stone->setContentSize({200, 70});
+        stone->setPosition(240, 80);
+        std::vector<engine::Ptr<engine::Touch>> owned = {touchAt({20, 300}), touchAt({240, 80})};
+        bool isMoving = false;
+        Point origin;
+        // The first began touch on the node grabs, not the first of the set.
+        EXPECT_TRUE(grabLift(stone.get(), 80, isMoving, origin, {owned[0].get(), owned[1].get()}));
+        EXPECT_EQ(origin, (Point{240, 80}));
+        EXPECT_FALSE(grabLift(stone.get(), 80, isMoving, origin, {owned[1].get()})) << "a lift already runs";
+
+        owned.push_back(touchAt({250, 80})); // resting on the node, not moving
+        engine::TouchSet moved, all = {owned.back().get()};
+        for (Point p : c.moved) {
+            owned.push_back(touchAt(p));
+            moved.push_back(owned.back().get());
+            all.push_back(owned.back().get());
+        }
+        const LiftStep step = liftStep(stone.get(), origin, moved, engine::TouchEvent(&all));
+        EXPECT_EQ(stone->position().y, c.nodeY);
+        EXPECT_EQ(stone->position().x, 240);
+        EXPECT_EQ(step.fingers, c.fingers);
+    }
+    // Not at rest, not even by half a point: no grab.
+    engine::Ptr<engine::Node> stone = engine::Node::create();
+    stone->setContentSize({200, 70});
+    stone->setPosition(240, 80.5f);
+    engine::Ptr<engine::Touch> touch = touchAt({240, 80});
+    bool isMoving = false;
+    Point origin;
+    EXPECT_FALSE(grabLift(stone.get(), 80, isMoving, origin, {touch.get()}));
+    EXPECT_FALSE(isMoving);
+}
+
+// --- posture held --------------------------------------------------------------------------------
+
+namespace {
+
+// Holds a posture as a stage does: its own 0.1 s timer ticks while the readings stay in it, and
+// three ticks in a row are a hold.
+class PostureHolder : public engine::Node {
+public:
+    void reading(bool inPosture) {
+        holdPosture(this, &PostureHolder::onTimer, 0.1f, inPosture, count, counting);
+    }
+    void onTimer() {
+        if (!postureHeldTick(count, 3)) return;
+        held = true;
+        unschedule(&PostureHolder::onTimer);
+    }
+    int16_t count = 0;
+    bool counting = false;
+    bool held = false;
+};
+
+} // namespace
+
+TEST(PostureHeld, TicksCountWhileTheReadingsStayInAndOneReadingOutStartsOver) {
+    engine::Director& director = engine::Director::get();
+    director.end();
+    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    director.runWithScene(scene);
+    PostureHolder* holder = scene->addChild(engine::create<PostureHolder>());
+    // Frames of 1/60 s, each with a reading in the posture, out of it, or none; the count after.
+    struct Step {
+        const char* what;
+        int frames;
+        int reading; // 1 in, 0 out, -1 none
+        int count;
+    };
+    const Step steps[] = {
+        {"the first reading starts the clock; a tick every 6 frames", 13, 1, 2},
+        {"one reading out", 1, 0, 0},
+        {"in again, and its clock starts afresh", 12, 1, 1},
+        {"no readings: nothing says the posture was left", 5, -1, 2},
+        {"in: later readings leave the running clock alone", 1, 1, 2},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i) {
+            if (s.reading >= 0) holder->reading(s.reading == 1);
+            director.mainLoop(1.0f / 60);
+        }
+        EXPECT_EQ(holder->count, s.count) << s.what;
+        EXPECT_EQ(holder->counting, s.reading != 0) << s.what;
+        EXPECT_EQ(holder->isScheduled(&PostureHolder::onTimer), s.reading != 0) << s.what;
+        EXPECT_FALSE(holder->held) << s.what;
+    }
+    holder->reading(true);
+    director.mainLoop(1.0f / 60);
+    EXPECT_TRUE(holder->held) << "the third tick in a row";
+    director.end();
+}
+
+// --- shakes, swings and drops --------------------------------------------------------------------
+
+TEST(TiltMotions, ShakesSwingsAndDropsAreJudgedOneReadingAtATime) {
+    const double past11 = std::nextafter(1.1, 2.0);
+    EXPECT_FALSE(isShake({1.1, 1.1, 1.1})) << "1.1 on every axis, the double itself";
+    for (engine::Acceleration a : {engine::Acceleration{past11, 0, 0}, {0, past11, 0}, {0, 0, past11}})
+        EXPECT_TRUE(isShake(a)) << a.x << " " << a.y << " " << a.z;
+    EXPECT_FALSE(isShake({-3, -3, -3})) << "only upward past 1.1";
+
+    // A stream of x readings; each row says whether it swings and which way the next must go.
+    struct Swing {
+        double x;
+        bool swings;
+        bool isUpAfter;
+    };
+    const Swing stream[] = {
+        {-0.9, false, true}, // the first must go past +0.6
+        {0.6, false, true}, // 0.6 lies below 0.6f
+        {std::nextafter(static_cast<double>(0.6f), 1.0), true, false},
+        {0.9, false, false}, // still on the same side
+        {static_cast<double>(-0.6f), false, false},
+        {-0.61, true, true},
+    };
+    bool isUp = true;
+    for (const Swing& s : stream) {
+        EXPECT_EQ(isSwing(s.x, isUp, 0.6f), s.swings) << s.x;
+        EXPECT_EQ(isUp, s.isUpAfter) << s.x;
+    }
+
+    struct Drop {
+        double x;
+        bool drops;
+        float lastAfter;
+    };
+    const Drop drops[] = {
+        {0.8, false, 0.8f}, // from 0.5: a rise
+        {0.5, false, 0.5f}, // 0.8f less 0.5 is exactly 0.3f: not more
+        {0.9, false, 0.9f}, // a rise again
+        {0.5, true, 0.5f}, // 0.9f less 0.5 is more
+        {-1.0, true, -1.0f}, // every reading is kept, whatever it is
+        {0.3, false, 0.3f},
+    };
+    float last = 0.5f;
+    for (const Drop& d : drops) {
+        EXPECT_EQ(isDrop(last, d.x, 0.3f), d.drops) << d.x;
+        EXPECT_EQ(last, d.lastAfter) << d.x;
+    }
+}

@@ -9,6 +9,7 @@
 //   desk.click({240, 160});                  // left button down and up on that scene point
 //   desk.drag({100, 100}, {300, 100});       // left button, moved over a few frames
 //   desk.rightClick({120, 80});              // a pinned finger, or lifts the one under it
+//   desk.landTogether({{100, 80}, {300, 80}}); // pinned fingers that land in one touch event
 //   desk.key(SDLK_2);                        // upside down; desk.holdKey(SDLK_LEFT, 0.5) tilts
 //   desk.resizeWindow(1280, 720);            // a wider window: bars left and right
 #pragma once
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 class DesktopInput {
 public:
@@ -59,6 +61,14 @@ public:
         moveTo(p);
         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, p);
         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, p);
+    }
+
+    // Pinned fingers that land in the same instant: Ctrl held, a right click marks each point,
+    // and letting go of Ctrl lands them all in one touch event.
+    void landTogether(std::initializer_list<engine::Point> points) {
+        keyDown(SDLK_LCTRL);
+        for (const engine::Point& p : points) rightClick(p);
+        keyUp(SDLK_LCTRL);
     }
 
     // --- keys ------------------------------------------------------------------------------------

@@ -22,16 +22,17 @@ def draw():
         ellipse(45, 24, 10, 3, "#5fa7d3", 2.5),
         path("M26,50 Q28,40 36,38", "none", 3.5, WHITE, 'opacity="0.6"'),
     ]))
-    picture("30-candlelit.png", 80, 150, "\n".join([
-        ellipse(40, 136, 34, 9, "#d5d9dd", 3),
-        rect(24, 58, 32, 78, "#fff3e6", 4, 3),
-        path("M24,64 Q32,70 34,62 Q36,76 44,66 Q48,72 56,64", "none", 2.5),
-        line(40, 58, 40, 46, 2.5),
-        # A warm glow round the flame: the one thing in the room that is really hot.
-        circle(40, 30, 28, YELLOW, 0, extra='opacity="0.25"'),
-        circle(40, 32, 19, YELLOW, 0, extra='opacity="0.35"'),
-        path("M40,6 C52,22 56,32 52,40 C49,47 31,47 28,40 C24,32 30,22 40,6 Z", ORANGE, 2.5),
-        path("M40,22 C46,30 47,35 45,39 C43,43 37,43 35,39 C33,35 35,30 40,22 Z", YELLOW, 0),
+    # The lit candle is the unlit one of the candle stage (36x150, same body, same line) with its
+    # flame and a warm glow that stays within its width: the one thing in the room really hot.
+    picture("30-candlelit.png", 36, 150, "\n".join([
+        ellipse(18, 136, 16, 8, "#d5d9dd", 3),
+        rect(2, 58, 32, 78, "#fff3e6", 4, 3),
+        path("M2,64 Q10,70 12,62 Q14,76 22,66 Q26,72 34,64", "none", 2.5),
+        line(18, 58, 18, 46, 2.5),
+        circle(18, 28, 18, YELLOW, 0, extra='opacity="0.25"'),
+        circle(18, 30, 13, YELLOW, 0, extra='opacity="0.35"'),
+        path("M18,6 C27,20 30,29 27,37 C25,43 11,43 9,37 C6,29 9,20 18,6 Z", ORANGE, 2.5),
+        path("M18,20 C22,27 23,32 21,36 C20,39 16,39 15,36 C13,32 14,27 18,20 Z", YELLOW, 0),
     ]))
     # Biggest screw: the left one is the biggest, the others sit on boastful tags.
     def screw(w, h, head, tag=""):

@@ -27,19 +27,6 @@ def box():
     ])
 
 
-def ball():
-    """A beach ball, 50x50."""
-    return "\n".join([
-        circle(25, 25, 22, WHITE, 3),
-        path("M25,3 Q8,14 8,25 Q8,40 25,47 Q16,34 16,25 Q16,12 25,3 Z", RED, 0),
-        path("M25,3 Q42,14 42,25 Q42,40 25,47 Q34,34 34,25 Q34,12 25,3 Z", BLUE, 0),
-        path("M4,22 Q25,30 46,22 Q46,16 44,14 Q25,22 6,14 Q4,17 4,22 Z", YELLOW, 0),
-        circle(25, 25, 22, "none", 3),
-        circle(25, 25, 3, WHITE, 2),
-        path("M12,14 Q16,9 22,8", "none", 3, WHITE, 'opacity="0.7"'),
-    ])
-
-
 def sock():
     """One striped sock, 120x130: the cuff at the top left, the toe to the right."""
     outline = ("M24,8 L72,8 L72,78 Q72,84 78,86 L104,92 Q118,96 116,110 Q114,124 98,122 "
@@ -62,7 +49,7 @@ def draw():
     # PutIntoBox: the box's mouth must be more than 60 by 60 to be anything at all; under 140 wide
     # it keeps clear of the black duck and the orange beside it.
     picture("63-box.png", 136, 150, box())
-    picture("28-ball.png", 50, 50, ball())
+    # The ball is the beach ball of the posture stage (28-ball.png).
     # TapOnTheSock: one sock drawn twice, 48 and 32 apart, so that they lie partly over each other.
     picture("74-socks.png", 120, 130, sock())
     # WhichHasLongerQueue: the button under each queue; "Select" is the stage's own label on it.
