@@ -34,11 +34,32 @@ void DesktopPlayer::unpin(Point p) {
     pinned_.erase(nearest);
 }
 
-void DesktopPlayer::hold(engine::Posture posture, int n) {
-    // The number keys 1 to 6 jump to the postures in their table's order; the key's press and
-    // release take two of the frames.
+void DesktopPlayer::pinTogether(const std::vector<Point>& points) {
+    desk_.keyDown(SDLK_LCTRL);
+    for (Point p : points) {
+        desk_.rightClick(p);
+        pinned_.push_back(p);
+    }
+    desk_.keyUp(SDLK_LCTRL);
+}
+
+void DesktopPlayer::dragPinned(Point from, Point to, int steps) {
+    desk_.keyDown(SDLK_LSHIFT);
+    desk_.drag(from, to, steps);
+    desk_.keyUp(SDLK_LSHIFT);
+    for (Point& p : pinned_) p = p + (to - from);
+}
+
+void DesktopPlayer::tiltTo(engine::Posture posture) {
+    // The number keys 1 to 6 jump to the postures in their table's order.
     desk_.key(static_cast<SDL_Keycode>(SDLK_1 + static_cast<int>(posture)));
-    frames(n - 2);
+}
+
+void DesktopPlayer::turn(Turn way, int frames, bool fine) {
+    const SDL_Keycode arrows[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    if (fine) desk_.keyDown(SDLK_LSHIFT);
+    desk_.holdKey(arrows[static_cast<int>(way)], frames / 60.0);
+    if (fine) desk_.keyUp(SDLK_LSHIFT);
 }
 
 void DesktopPlayer::closeWindow() {

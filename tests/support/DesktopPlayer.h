@@ -1,6 +1,8 @@
 // The player at a desktop: every move is SDL events (mouse buttons and motion, keys) that the game
 // reads through its input mapping, at the window's size and letterbox, as a player's window gets
-// them. The finger is the left button, a pinned finger a right click, a posture its number key.
+// them. The finger is the left button, a pinned finger a right click (fingers that land together
+// are marked with Ctrl held, and pinned fingers follow a drag with Shift held), the phone the tilt
+// keys: 1 to 6 the postures, the arrows, S and W.
 // Nothing here calls the engine's touch or accelerometer input. The game must be started with
 // Options::desktopInput.
 //
@@ -25,7 +27,13 @@ public:
     void drag(Point from, Point to, int steps = 10) override { desk_.drag(from, to, steps); }
     void pin(Point p) override;
     void unpin(Point p) override;
-    void hold(engine::Posture posture, int frames) override;
+    void pinTogether(const std::vector<Point>& points) override;
+    void dragPinned(Point from, Point to, int steps = 10) override;
+    std::vector<Point> pinned() const override { return pinned_; }
+    void tiltTo(engine::Posture posture) override;
+    void turn(Turn way, int frames, bool fine = false) override;
+    void shake() override { desk_.key(SDLK_s); }
+    void swing() override { desk_.key(SDLK_w); }
     void frames(int n) override { game_.frames(n); }
     bool isDesktop() const override { return true; }
 

@@ -46,12 +46,18 @@ bool Player::waitFor(const Selector& what, int maxFrames) {
     return true;
 }
 
-bool Player::waitForNextEntry(int maxFrames) {
-    const int idx = game_.data().stageIdx();
-    const StageScene* driver = game_.stageScene();
-    for (int n = 0; game_.data().stageIdx() == idx && game_.stageScene() == driver; ++n) {
+void Player::markEntry() {
+    entry_ = game_.data().stageIdx();
+    driver_ = game_.stageScene();
+}
+
+bool Player::waitForPass(int maxFrames) {
+    const auto marked = [&] {
+        return game_.data().stageIdx() == entry_ && static_cast<const void*>(game_.stageScene()) == driver_;
+    };
+    for (int n = 0; marked(); ++n) {
         if (n == maxFrames) {
-            ADD_FAILURE() << "still at entry " << idx << " after " << maxFrames << " frames";
+            ADD_FAILURE() << "still at entry " << entry_ << " after " << maxFrames << " frames";
             return false;
         }
         frames(1);

@@ -38,8 +38,27 @@ public:
     // Another finger put down there and left down (on a desktop, a pinned finger), and lifted.
     virtual void pin(Point p) = 0;
     virtual void unpin(Point p) = 0;
-    // The phone held in a posture for that many frames.
-    virtual void hold(engine::Posture posture, int frames) = 0;
+    // Fingers that land together, in one touch event, and stay down as pinned fingers (on a
+    // desktop, right clicks with Ctrl held, landing when it is let go).
+    virtual void pinTogether(const std::vector<Point>& points) = 0;
+    // The finger dragged while every pinned finger moves along with it (on a desktop, Shift held).
+    virtual void dragPinned(Point from, Point to, int steps = 10) = 0;
+    // Where the pinned fingers stand now.
+    virtual std::vector<Point> pinned() const = 0;
+    void unpinAll() {
+        for (Point p : pinned()) unpin(p);
+    }
+
+    // --- the phone (on a desktop, the tilt keys) -------------------------------------------------
+    enum class Turn { Left, Right, Up, Down };
+    // Jumps to a posture and stays there (the keys 1 to 6).
+    virtual void tiltTo(engine::Posture posture) = 0;
+    // Turns smoothly for that many frames (an arrow held); `fine` a quarter as fast (Shift held).
+    virtual void turn(Turn way, int frames, bool fine = false) = 0;
+    // A short burst of strong readings (S), and a slow fan each way (W).
+    virtual void shake() = 0;
+    virtual void swing() = 0;
+
     // Time passing, hands off.
     virtual void frames(int n) = 0;
     // The Nth visible node showing that, tapped where it stands.
@@ -61,12 +80,19 @@ public:
     // --- waiting ---------------------------------------------------------------------------------
     // Frames until that shows, at most `maxFrames`; false (the test fails) if it never does.
     bool waitFor(const Selector& what, int maxFrames);
-    // Frames until the entry shown now is left (a pass, or a stage that sends the player
-    // elsewhere), at most `maxFrames`; false (the test fails) if it stays.
-    bool waitForNextEntry(int maxFrames);
+    // The entry shown now is the one being played, until the next call.
+    void markEntry();
+    // Frames until the marked entry has been left (a pass, or a stage that sends the player
+    // elsewhere), at most `maxFrames`; at once if it has been left already; false (the test fails)
+    // if it stays.
+    bool waitForPass(int maxFrames);
 
 protected:
     automation::Game& game_;
+
+private:
+    int entry_ = -1;
+    const void* driver_ = nullptr;
 };
 
 // Selectors as the runner writes them: an image file name, or a label's exact text.

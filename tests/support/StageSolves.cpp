@@ -56,6 +56,11 @@ void rub(Player& p, Point grip, Point a, Point b, int moves) {
     p.release(moves % 2 ? a : b);
 }
 
+Point rightmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, true); }
+
+// A player who turned the phone puts it back as it was, upright.
+void putBack(Player& p) { p.tiltTo(engine::Posture::Upright); }
+
 // --- the stages ----------------------------------------------------------------------------------
 
 void redCircle3Times(Player& p) { tapTimes(p, image("red-circle.png"), 3); }
@@ -79,17 +84,47 @@ void redCircle13Times(Player& p) {
     p.tapOn(image("done-btn.png"));
 }
 
+// Panned up and across until the monkey stands in the lens's window, then the photo.
+void monkeyPhoto(Player& p) {
+    const auto inWindow = [&] {
+        const Point m = p.at(image("31-monkey.png"));
+        return m.x > 150 && m.x < 330 && m.y > 100 && m.y < 220;
+    };
+    p.turn(Player::Turn::Up, 30);
+    p.turn(Player::Turn::Right, 18);
+    for (int i = 0; i < 40 && !inWindow(); ++i) p.turn(Player::Turn::Right, 3, true);
+    p.tap({240, 160});
+    p.waitForPass(2 * kSecond);
+    putBack(p);
+}
 void liftDown(Player& p) { p.tapOn(image("lift-btn.png")); }
 void elephantInFridge(Player& p) { p.drag({206, 255}, {96, 107}); }
 void liftHighestFloor(Player& p) { p.tapOn(text("9")); }
 
+// The switch does nothing: the phone upside down puts the light out.
+void turnLightOff(Player& p) {
+    p.tiltTo(engine::Posture::UpsideDown);
+    p.waitForPass(2 * kSecond);
+    putBack(p);
+}
+// A shake wakes him.
+void sleepingMan(Player& p) {
+    p.shake();
+    p.waitForPass(kSecond);
+}
 void lowestNumber(Player& p) {
     for (const char* n : {"72", "45", "31", "30"}) p.tapOn(text(n));
     p.tap(below(p.at(text("number")), 5));
 }
+// Exactly three candles held, until they have burnt long enough.
+void threeCandles(Player& p) {
+    for (Point candle : {Point{96, 128}, Point{288, 128}, Point{384, 128}}) p.pin(candle);
+    p.waitForPass(3 * kSecond);
+    p.unpinAll();
+}
 void turnLightOn(Player& p) {
     p.tapOn(image("40-switch.png"));
-    p.waitForNextEntry(2 * kSecond);
+    p.waitForPass(2 * kSecond);
 }
 // Eight z's one at a time; the "8" counts once the question has slid in.
 void sleepingManAgain(Player& p) {
@@ -100,6 +135,13 @@ void sleepingManAgain(Player& p) {
 
 void chickenCrossRoad(Player& p) { p.drag({220, 100}, {60, 100}); }
 void noSmoking(Player& p) { rub(p, {200, 30}, {40, 100}, {90, 180}, 60); }
+// Screen up and tipped past flat, the shoes rise into view: blue.
+void whatColorShoes(Player& p) {
+    p.tiltTo(engine::Posture::UpsideDown);
+    p.turn(Player::Turn::Up, 30);
+    p.tapOn(text("blue"));
+    putBack(p);
+}
 void numOfOwls(Player& p) {
     tapTimes(p, text(" + "), 8);
     p.tapOn(image("done-btn.png"));
@@ -107,7 +149,7 @@ void numOfOwls(Player& p) {
 void chickenCrossRice(Player& p) {
     const Point rice = p.at(image("rice-pile.png"));
     p.drag(rice, {410, rice.y});
-    p.waitForNextEntry(3 * kSecond);
+    p.waitForPass(3 * kSecond);
 }
 
 void nailDown(Player& p) { tapTimes(p, image("24-nail.png"), 8); }
@@ -125,53 +167,114 @@ void smarterBoy(Player& p) {
     p.tap(right);
     p.unpin(left);
 }
-// Scrolled up until it stops, then three taps.
+// Three fingers lift the stone together; a fourth takes the bar from under it.
+void goldBar(Player& p) {
+    for (float x : {170.0f, 240.0f, 310.0f}) p.pin({x, 60});
+    p.dragPinned({60, 20}, {60, 150});
+    p.tap({240, 50});
+    p.unpinAll();
+}
+// The phone laid face down covers the sun.
+void blockTheSun(Player& p) {
+    p.tiltTo(engine::Posture::FaceDown);
+    p.waitForPass(kSecond);
+    putBack(p);
+}
+// $24 in coins, and the tag torn: held on its left half, pulled on its right.
+void priceTag(Player& p) {
+    for (Point coin : {Point{420, 48}, Point{420, 48}, Point{180, 48}, Point{180, 48}}) p.tap(coin);
+    p.pin({50, 160});
+    p.drag({140, 160}, {200, 160});
+    p.waitForPass(3 * kSecond);
+    p.unpinAll();
+}// Scrolled up until it stops, then three taps.
 void redCircle3TimesScroll(Player& p) {
     p.drag({60, 10}, {60, 260});
     tapTimes(p, image("red-circle.png"), 3);
 }
 
+// Upside down, the balls go up.
+void fourBallsUp(Player& p) {
+    p.tiltTo(engine::Posture::UpsideDown);
+    p.waitForPass(kSecond);
+    putBack(p);
+}
 void whereIsTheNorth(Player& p) { p.drag({300, 60}, {290, 228}); }
 void fixTrafficLight(Player& p) {
     const Point yellow = p.at(image("29-yellowlight.png"));
     p.drag(yellow, {yellow.x - 220, yellow.y});
-    p.waitForNextEntry(3 * kSecond);
+    p.waitForPass(3 * kSecond);
 }
 void tapWhenContinueAppears(Player& p) { p.tapOn(text("continue")); }
 // Two taps turn it green; the third waits until it is red again.
+// Turned over while the phone falls, the phone catches it.
+void dropPhone(Player& p) {
+    p.frames(kSecond);
+    p.tiltTo(engine::Posture::UpsideDown);
+    p.waitForPass(kSecond);
+    putBack(p);
+}
 void redCircle3TimesQuick(Player& p) {
     tapTimes(p, image("red-circle.png"), 2);
     p.waitFor(image("red-circle.png"), 3 * kSecond);
     p.tapOn(image("red-circle.png"));
 }
-
+// The phone turned over loosens the nut.
+void lossenNut(Player& p) {
+    p.tiltTo(engine::Posture::UpsideDown);
+    p.waitForPass(kSecond);
+    putBack(p);
+}
 void numOfTwins(Player& p) {
     p.tapOn(text("3"));
-    p.waitForNextEntry(2 * kSecond);
+    p.waitForPass(2 * kSecond);
 }
 // "Next" sends the player back; the way on is to wait.
-void nextToGoBack(Player& p) { p.waitForNextEntry(6 * kSecond); }
+void nextToGoBack(Player& p) { p.waitForPass(6 * kSecond); }
 void thumbPrint(Player& p) {
     p.drag({470, 50}, {10, 50});
     p.tapOn(image("34-thumbprintEdit.png"), 1);
 }
-void downloading(Player& p) {
+// The phone laid still on its back on the table is the book.
+void bookOnTable(Player& p) {
+    p.tiltTo(engine::Posture::FaceUp);
+    p.waitForPass(2 * kSecond);
+    putBack(p);
+}void downloading(Player& p) {
     const Point frame = p.at(image("download-bar-bg.png"));
     p.drag(frame, {frame.x, frame.y - 90});
     p.tapOn(image("download-ok-btn.png"));
-    p.waitForNextEntry(kSecond);
+    p.waitForPass(kSecond);
+}
+// Face down the back of the paper shows, and a tap reads it.
+void backOfPaper(Player& p) {
+    p.tiltTo(engine::Posture::FaceDown);
+    p.tap({60, 60});
+    putBack(p);
+}
+// Three fingers lift the barbell high; the next move of a finger passes.
+void weightLifting(Player& p) {
+    for (float x : {170.0f, 240.0f, 310.0f}) p.pin({x, 64});
+    p.dragPinned({60, 20}, {60, 160});
+    p.drag({60, 20}, {60, 30}, 2);
+    p.unpinAll();
 }
 void whatIsTheCode(Player& p) { p.tapOn(text("397")); }
 
 void numOfDiamonds(Player& p) {
     p.tapOn(text("2"));
-    p.waitForNextEntry(3 * kSecond);
+    p.waitForPass(3 * kSecond);
 }
-// A finger laid on the elephant until the countdown has run.
+// Tipped down on the right, the ice slides off and breaks.
+void saveThePenguin(Player& p) {
+    p.turn(Player::Turn::Right, 30);
+    p.waitForPass(3 * kSecond);
+    putBack(p);
+}// A finger laid on the elephant until the countdown has run.
 void hideTheElephant(Player& p) {
     const Point elephant = p.at(image("42-elephant.png"));
     p.press(elephant);
-    p.waitForNextEntry(kSecond);
+    p.waitForPass(kSecond);
     p.release(elephant);
 }
 void triangleInArrow(Player& p) { p.drag({260, 128}, {10, 128}); }
@@ -187,6 +290,13 @@ void typeInstruction(Player& p) {
 }
 void moveThis(Player& p) { p.drag({300, 255}, {340, 255}); }
 // The stray 1, taken inside its allowance away from the equation, and rubbed out.
+// The wire's two ends held at once close the circuit.
+void closeTheCircuit(Player& p) {
+    p.pin({130, 30});
+    p.tap({350, 30});
+    p.waitForPass(2 * kSecond);
+    p.unpinAll();
+}
 void correctTheEquation(Player& p) {
     const engine::Node* one = p.find(text("1"));
     if (!one) return;
@@ -207,7 +317,12 @@ void oppositeInstruction(Player& p) {
     p.tap({240, 60});
     p.tap({400, 200});
 }
-// Everything, the words too, dropped one by one into the box's mouth.
+// The circle held by one finger, the rectangle pulled off it by another.
+void blueCircleInRectangle(Player& p) {
+    p.pin({240, 128});
+    p.drag({310, 128}, {470, 128});
+    p.unpinAll();
+}// Everything, the words too, dropped one by one into the box's mouth.
 void putIntoBox(Player& p) {
     const char* words[] = {"Put ", "everything ", "into ", "the ", "box. "};
     const char* things[] = {"59-blackDuck.png", "59-yellowDuck.png", "68-orange.png", "28-ball.png"};
@@ -222,6 +337,16 @@ void putIntoBox(Player& p) {
     }
 }
 void fourHoles(Player& p) { p.tapOn(image("62-tshirt.png")); }
+// Upside down, four throws tip everything out of the box.
+void getOutOfBox(Player& p) {
+    p.tiltTo(engine::Posture::UpsideDown);
+    for (int i = 0; i < 4; ++i) {
+        p.shake();
+        p.frames(40);
+    }
+    p.waitForPass(kSecond);
+    putBack(p);
+}
 void whoIsLighter(Player& p) { p.tapOn(image("71-feather.png")); }
 // Red twice, green three times wherever the swaps put it, then blue ("Done") twice.
 void blueButtonDone(Player& p) {
@@ -229,14 +354,36 @@ void blueButtonDone(Player& p) {
     tapTimes(p, image("40-greenbtn.png"), 3);
     tapTimes(p, image("40-bluebtn.png"), 2);
 }
-void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
+// The left arrow, the phone on its side (and back), the right arrow.
+void leftTurnThenRight(Player& p) {
+    p.tap(leftmost(p, image("69-arrow-horizontal.png")));
+    p.tiltTo(engine::Posture::PortraitLeft);
+    putBack(p);
+    p.tap(rightmost(p, image("69-arrow-horizontal.png")));
+}void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
 
 // "Next" jumps five times and is gone; then the instruction's own word.
 void jumpingNext(Player& p) {
     tapTimes(p, text("Next"), 5);
     p.tap(below(p.at(text("next")), 5));
 }
-void tapOnTheSock(Player& p) {
+// The man and the woman touched in the same instant.
+void whichNearTheEarth(Player& p) {
+    p.pinTogether({p.at(image("72-man.png")), p.at(image("72-woman.png"))});
+    p.unpinAll();
+}
+// Two fingers: one on the key, one on the word.
+void shiftTheLetterA(Player& p) {
+    p.pin({240, 128});
+    p.tap({170, 255});
+    p.unpinAll();
+}// Fanned out with two swings of the phone.
+void fanFire(Player& p) {
+    p.swing();
+    p.frames(88);
+    p.swing();
+    p.waitForPass(2 * kSecond);
+}void tapOnTheSock(Player& p) {
     p.drag({330, 50}, {430, 50});
     p.tapOn(image("74-socks.png"));
 }
@@ -248,7 +395,11 @@ void rubOffTheElephant(Player& p) {
 void tapThemInOrder(Player& p) {
     for (const char* fruit : {"75-apple.png", "75-bananas.png", "75-cherries.png"}) p.tapOn(image(fruit));
 }
-void whichTreeIsTaller(Player& p) { p.tapOn(image("77-tree1a.png")); }
+// A shake of the bottle pops the cork.
+void openTheChamphim(Player& p) {
+    p.shake();
+    p.waitForPass(3 * kSecond);
+}void whichTreeIsTaller(Player& p) { p.tapOn(image("77-tree1a.png")); }
 void whichHasLongerQueue(Player& p) { p.tap(leftmost(p, image("78-button.png"))); }
 void numOfBanana(Player& p) {
     tapTimes(p, text(" + "), 6);
@@ -266,7 +417,7 @@ void eggCrack(Player& p) {
         p.tap({240, 230});
         if (egg < 2) p.frames(66);
     }
-    p.waitForNextEntry(2 * kSecond);
+    p.waitForPass(2 * kSecond);
 }
 
 const StageSolve kSolves[] = {
@@ -281,13 +432,18 @@ const StageSolve kSolves[] = {
     {"TapAnywhere", tapAnywhere},
     {"RedCircle13Times", redCircle13Times},
     {"LiftDown", liftDown},
+    {"MonkeyPhoto", monkeyPhoto},
     {"ElephantInFridge", elephantInFridge},
+    {"ThreeCandles", threeCandles},
     {"LiftHighestFloor", liftHighestFloor},
+    {"TurnLightOff", turnLightOff},
+    {"SleepingMan", sleepingMan},
     {"LowestNumber", lowestNumber},
     {"TurnLightOn", turnLightOn},
     {"SleepingManAgain", sleepingManAgain},
     {"ChickenCrossRoad", chickenCrossRoad},
     {"NoSmoking", noSmoking},
+    {"WhatColorShoes", whatColorShoes},
     {"NumOfOwls", numOfOwls},
     {"ChickenCrossRice", chickenCrossRice},
     {"NailDown", nailDown},
@@ -296,33 +452,51 @@ const StageSolve kSolves[] = {
     {"WrongOwl", wrongOwl},
     {"TickToFail", tickToFail},
     {"SmarterBoy", smarterBoy},
+    {"GoldBar", goldBar},
+    {"BlockTheSun", blockTheSun},
+    {"PriceTag", priceTag},
     {"RedCircle3TimesScroll", redCircle3TimesScroll},
+    {"FourBallsUp", fourBallsUp},
     {"WhereIsTheNorth", whereIsTheNorth},
     {"FixTrafficLight", fixTrafficLight},
     {"TapWhenContinueAppears", tapWhenContinueAppears},
+    {"DropPhone", dropPhone},
     {"RedCircle3TimesQuick", redCircle3TimesQuick},
+    {"LossenNut", lossenNut},
     {"NumOfTwins", numOfTwins},
     {"NextToGoBack", nextToGoBack},
+    {"BookOnTable", bookOnTable},
     {"ThumbPrint", thumbPrint},
     {"Downloading", downloading},
+    {"BackOfPaper", backOfPaper},
+    {"WeightLifting", weightLifting},
     {"WhatIsTheCode", whatIsTheCode},
+    {"SaveThePenguin", saveThePenguin},
     {"NumOfDiamonds", numOfDiamonds},
     {"HideTheElephant", hideTheElephant},
     {"TriangleInArrow", triangleInArrow},
     {"TypeInstruction", typeInstruction},
     {"MoveThis", moveThis},
+    {"CloseTheCircuit", closeTheCircuit},
     {"CorrectTheEquation", correctTheEquation},
     {"AdjustPainting", adjustPainting},
     {"OppositeInstruction", oppositeInstruction},
     {"PutIntoBox", putIntoBox},
+    {"BlueCircleInRectangle", blueCircleInRectangle},
     {"FourHoles", fourHoles},
+    {"GetOutOfBox", getOutOfBox},
     {"WhoIsLighter", whoIsLighter},
     {"BlueButtonDone", blueButtonDone},
+    {"LeftTurnThenRight", leftTurnThenRight},
     {"CompleteSentence", completeSentence},
+    {"FanFire", fanFire},
     {"JumpingNext", jumpingNext},
+    {"WhichNearTheEarth", whichNearTheEarth},
+    {"ShiftTheLetterA", shiftTheLetterA},
     {"TapOnTheSock", tapOnTheSock},
     {"RubOffTheElephant", rubOffTheElephant},
     {"TapThemInOrder", tapThemInOrder},
+    {"OpenTheChamphim", openTheChamphim},
     {"WhichTreeIsTaller", whichTreeIsTaller},
     {"WhichHasLongerQueue", whichHasLongerQueue},
     {"NumOfBanana", numOfBanana},
@@ -333,7 +507,7 @@ const StageSolve kSolves[] = {
 
 const StageSolve* solveOf(std::string_view stage) {
     for (const StageSolve& s : kSolves)
-        if (stage == s.stage && s.play) return &s;
+        if (stage == s.stage && s.moves) return &s;
     return nullptr;
 }
 

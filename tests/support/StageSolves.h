@@ -16,7 +16,13 @@
 
 struct StageSolve {
     const char* stage;
-    void (*play)(Player& p);
+    void (*moves)(Player& p);
+
+    // The moves, on the entry shown now.
+    void play(Player& p) const {
+        p.markEntry();
+        moves(p);
+    }
 };
 
 // The solve of that stage, or nullptr while the stage has none.

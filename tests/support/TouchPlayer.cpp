@@ -1,4 +1,4 @@
-// Engine touches and readings, each move followed by the frame in which the game sees it settle.
+// Engine touches and readings; each move is followed by the frame in which the game settles it.
 #include "TouchPlayer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double kFrame = 1.0 / 60;
+
 std::string number(double v) {
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
@@ -16,6 +18,12 @@ std::string number(double v) {
 }
 
 } // namespace
+
+TouchPlayer::TouchPlayer(automation::Game& game, std::ostream* script) : Player(game), script_(script) {
+    reading_ = phone_.restingReading();
+    game_.setAcceleration(reading_);
+    write("accel " + number(reading_.x) + " " + number(reading_.y) + " " + number(reading_.z));
+}
 
 std::string TouchPlayer::at(Point p) { return number(p.x) + " " + number(p.y); }
 
@@ -33,10 +41,29 @@ void TouchPlayer::flush() {
 
 void TouchPlayer::note(const std::string& line) { write(line); }
 
+void TouchPlayer::read(double dt) {
+    const engine::Acceleration r = phone_.step(dt);
+    if (r.x == reading_.x && r.y == reading_.y && r.z == reading_.z) return;
+    reading_ = r;
+    game_.setAcceleration(r);
+    write("accel " + number(r.x) + " " + number(r.y) + " " + number(r.z));
+}
+
 void TouchPlayer::frames(int n) {
-    if (n <= 0) return;
-    game_.frames(n);
-    pendingFrames_ += n;
+    while (n > 0) {
+        if (phone_.isBursting() || turning_) {
+            // A reading of its own for every frame while the phone moves.
+            read(kFrame);
+            game_.frames(1);
+            ++pendingFrames_;
+            --n;
+            continue;
+        }
+        read(kFrame * n);
+        game_.frames(n);
+        pendingFrames_ += n;
+        n = 0;
+    }
 }
 
 void TouchPlayer::press(Point p) {
@@ -63,7 +90,7 @@ void TouchPlayer::release(Point p) {
         return;
     }
     // Lifted there, after a last move when it is not there yet.
-    if (!(p == fingerAt_)) {
+    if (p != fingerAt_) {
         EXPECT_TRUE(game_.move(kFinger, p)) << game_.error();
         write("move " + std::to_string(kFinger) + " " + at(p));
     }
@@ -118,9 +145,71 @@ void TouchPlayer::unpin(Point p) {
     frames(1);
 }
 
-void TouchPlayer::hold(engine::Posture posture, int n) {
-    const engine::Acceleration r = engine::postureReading(posture);
-    game_.setAcceleration(r, n);
-    write("accel " + number(r.x) + " " + number(r.y) + " " + number(r.z) + " " + std::to_string(n));
+void TouchPlayer::pinTogether(const std::vector<Point>& points) {
+    std::vector<automation::Game::TouchChange> changes;
+    std::string line;
+    int finger = kFinger + 1;
+    for (Point p : points) {
+        while (pinned_.count(finger)) ++finger;
+        pinned_[finger] = p;
+        changes.push_back({finger, engine::TouchPhase::Began, p});
+        line += (line.empty() ? "" : "; ") + std::string("down ") + std::to_string(finger) + " " + at(p);
+    }
+    EXPECT_TRUE(game_.touch(changes)) << game_.error();
+    write(line);
+    frames(1);
+}
+
+void TouchPlayer::dragPinned(Point from, Point to, int steps) {
+    press(from);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const Point p = from + (to - from) * t;
+        const Point by = p - fingerAt_;
+        std::vector<automation::Game::TouchChange> changes{{kFinger, engine::TouchPhase::Moved, p}};
+        std::string line = "move " + std::to_string(kFinger) + " " + at(p);
+        for (auto& [id, where] : pinned_) {
+            where = where + by;
+            changes.push_back({id, engine::TouchPhase::Moved, where});
+            line += "; move " + std::to_string(id) + " " + at(where);
+        }
+        fingerAt_ = p;
+        EXPECT_TRUE(game_.touch(changes)) << game_.error();
+        write(line);
+        frames(1);
+    }
+    release(to);
+}
+
+std::vector<engine::Point> TouchPlayer::pinned() const {
+    std::vector<Point> points;
+    for (const auto& [id, where] : pinned_) points.push_back(where);
+    return points;
+}
+
+void TouchPlayer::tiltTo(engine::Posture posture) {
+    phone_.jumpTo(posture);
+    // As long as a key's press and release.
+    frames(2);
+}
+
+void TouchPlayer::turn(Turn way, int n, bool fine) {
+    const auto arrow = static_cast<backend::TiltSimulator::Arrow>(static_cast<int>(way));
+    phone_.setFine(fine);
+    phone_.setArrow(arrow, true);
+    turning_ = true;
     frames(n);
+    turning_ = false;
+    phone_.setArrow(arrow, false);
+    phone_.setFine(false);
+}
+
+void TouchPlayer::shake() {
+    phone_.shake();
+    frames(2);
+}
+
+void TouchPlayer::swing() {
+    phone_.swing();
+    frames(2);
 }
