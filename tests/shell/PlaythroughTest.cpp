@@ -1,159 +1,154 @@
-// The game played as a player plays it, from the main menu: the first group of stages, its
-// checkpoint, the next stage, and a time bar that runs out on a stage left untouched, back to the
-// restart point; the last checkpoint into the credits and back to the menu; and the last stage
-// through to the end.
+// The whole game, first launch to credits, as players play it: by touch; at a desktop, with the
+// mouse and keys alone in a letterboxed window; closed after a checkpoint and started again; and
+// with the time bar run out once in every group. Each stage is solved in its place by its solve
+// from the table the stage tests share (StageSolves.h); at each checkpoint the stored progress is
+// held against what the driver's rules give (ExpectedProgress.h).
+//
+// Setting WOBBLECORK_RECORD_SCRIPT to a file name keeps the run by touch as a script of the
+// runner there (tests/shell/scripts/whole-game.wcs is made so, and replayed with --seed 1).
+#include "DesktopPlayer.h"
+#include "ExpectedProgress.h"
+#include "Playthrough.h"
+#include "StageSolves.h"
+#include "TouchPlayer.h"
+
+#include "StageScene.h"
 #include "automation/Game.h"
-#include "engine/Node.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 using automation::Game;
-using automation::NodeSelector;
 
-void tapImage(Game& game, const char* image, int nth = 0) {
-    ASSERT_TRUE(game.tapOn(NodeSelector::image(image), nth)) << "no " << image << " (" << nth << ") to tap";
+Game::Options firstLaunch(bool desktop = false, const std::string& dataDir = "") {
+    Game::Options o;
+    o.resourceDir = WOBBLECORK_RESOURCE_DIR;
+    o.dataDir = dataDir;
+    o.desktopInput = desktop;
+    return o;
 }
 
-void tapText(Game& game, const char* text) {
-    ASSERT_TRUE(game.tapOn(NodeSelector::text(text))) << "no \"" << text << "\" to tap";
+// A stage with no class or no solve yet leaves a gap that no run can cross.
+std::string gaps() {
+    std::string names;
+    for (const std::string& name : unplayableStages()) names += " " + name;
+    return names;
 }
 
-void expectStage(Game& game, const char* stage, int stageNum) {
-    const automation::Json state = game.state();
-    EXPECT_EQ(state["stage"], stage);
-    EXPECT_EQ(state["data/stageNum"], stageNum);
-}
+#define SKIP_IF_THE_GAME_HAS_GAPS()                                                                      \
+    if (const std::string missing = gaps(); !missing.empty()) GTEST_SKIP() << "no way through yet:" << missing
 
-TEST(Playthrough, FirstGroupCheckpointAndBackToTheRestartPoint) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR});
-    game.wait(0.5);
-    tapImage(game, "main-play-btn.png");
-    game.wait(1);
-
-    expectStage(game, "RedCircle3Times", 1);
-    for (int i = 0; i < 3; ++i) tapImage(game, "red-circle.png");
-    game.wait(0.2);
-
-    expectStage(game, "BiggerNumber", 2);
-    tapText(game, "26");
-    game.wait(0.2);
-
-    expectStage(game, "WhichHotter", 3);
-    tapImage(game, "30-candlelit.png");
-    game.wait(0.2);
-
-    // Balloons are found in the order they were made; burst ones no longer show a balloon. After
-    // the fourth pop the seventh balloon turns up, the third of the three left, and goes next.
-    expectStage(game, "BalloonLeftToRight", 4);
-    for (int i = 0; i < 4; ++i) tapImage(game, "27-balloon.png");
-    tapImage(game, "27-balloon.png", 2);
-    tapImage(game, "27-balloon.png");
-    tapImage(game, "27-balloon.png");
-    game.wait(0.2);
-
-    expectStage(game, "QuesSoFar", 5);
-    tapText(game, "4");
-    game.wait(0.2);
-
-    automation::Json state = game.state();
-    EXPECT_EQ(state["stage"], "CheckPoint");
-    EXPECT_EQ(state["data/checkptNum"], 1);
-    EXPECT_EQ(state["barVisible"], false);
-    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "no wrong move on the way";
-    EXPECT_GT(state["data/iq"].asNumber(), 49);
-    EXPECT_EQ(state["saved/stageIdx"], 5);
-
-    game.wait(6); // the whole reveal
-    tapImage(game, "checkpoint-next-btn.png");
-    game.wait(0.2);
-    expectStage(game, "BiggerScrew", 6);
-    EXPECT_EQ(game.state()["data/failToStageIdx"], 6);
-    tapImage(game, "61-screw1.png");
-    game.wait(0.2);
-
-    // The next stage is left untouched, and the bar runs out.
-    expectStage(game, "LiftUp", 7);
-    game.wait(70);
-    state = game.state();
-    EXPECT_EQ(state["scene"], "FailScene");
-    EXPECT_EQ(state["data/stageIdx"], 6);
-
-    game.tap({240, 160});
-    game.wait(1);
-    expectStage(game, "BiggerScrew", 6);
-    EXPECT_EQ(game.state()["barVisible"], true);
-}
-
-TEST(Playthrough, TheLastCheckpointLeadsToTheCreditsAndTheMenu) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 91, .stageNum = 80, .checkptNum = 11});
-    game.enterStageScene();
-    EXPECT_EQ(game.state()["stage"], "CheckPoint");
-    game.wait(6);
-    tapImage(game, "checkpoint-next-btn.png");
-    game.wait(1);
-    EXPECT_EQ(game.state()["scene"], "Credit");
-    game.tap({240, 160});
-    game.wait(1);
-    EXPECT_EQ(game.state()["scene"], "MainMenu");
-}
-
-// A player back at stage 79 after the eleventh checkpoint, its restart point kept (and the game
-// rated already, so the menu asks nothing): Play shows stage 79, six bananas; then the last stage,
-// whose three eggs hatch the boy; the last checkpoint; the credits; and back on the menu the
-// finished game offers only a reset.
-TEST(Playthrough, FromStage79ThroughTheLastStageAndTheCreditsToTheMenu) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR,
-               .stageIdx = 89,
-               .stageNum = 79,
-               .checkptNum = 11,
-               .store = {{"failToStageIdx", 80},
-                         {"failToStageNum", 70},
-                         {"furthestStageCleared", 78},
-                         {"numOfRatingAccepted", 3}}});
-    game.wait(0.5);
-    tapImage(game, "main-play-btn.png");
-    game.wait(1);
-    expectStage(game, "NumOfBanana", 79);
-    for (int i = 0; i < 6; ++i) tapText(game, " + ");
-    tapImage(game, "done-btn.png");
-    game.wait(0.2);
-
-    expectStage(game, "EggCrack", 80);
-    for (int egg = 0; egg < 3; ++egg) {
-        for (int tap = 0; tap < 20; ++tap) {
-            const engine::Node* shown = game.find(NodeSelector::image("80-egg.png"));
-            ASSERT_NE(shown, nullptr) << "egg " << egg + 1;
-            const engine::Rect drawn = shown->boundingBox();
-            game.tap({drawn.midX(), drawn.minY() + drawn.size.height / 3});
-        }
-        game.tap({240, 230}); // a whole crack breaks the egg wherever the touch lands
-        game.wait(egg < 2 ? 1.1 : 0.5);
+// A store folder that outlives one launch of the game.
+class StoreFolder {
+public:
+    StoreFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wobblecork-store-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
-    EXPECT_NE(game.find(NodeSelector::text("All stages cleared!!")), nullptr);
-    game.wait(0.7);
+    ~StoreFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
 
-    automation::Json state = game.state();
-    EXPECT_EQ(state["stage"], "CheckPoint");
-    EXPECT_EQ(state["data/stageIdx"], 91);
-    EXPECT_EQ(state["data/checkptNum"], 12);
-    EXPECT_EQ(state["data/furthestStageCleared"], 80);
-    EXPECT_EQ(state["sounds/buzz-short.caf"], 0) << "no wrong move on the way";
+private:
+    std::string path_;
+};
 
-    game.wait(6);
-    tapImage(game, "checkpoint-next-btn.png");
-    game.wait(1);
-    EXPECT_EQ(game.state()["scene"], "Credit");
-    game.tap({240, 160});
-    game.wait(1);
-    EXPECT_EQ(game.state()["scene"], "MainMenu");
+TEST(Playthrough, ANewPlayerFinishesTheGameByTouch) {
+    SKIP_IF_THE_GAME_HAS_GAPS();
+    const char* record = std::getenv("WOBBLECORK_RECORD_SCRIPT");
+    std::ostringstream script;
+    {
+        Game game(firstLaunch());
+        TouchPlayer hands(game, record ? &script : nullptr);
+        ExpectedProgress expected;
+        Playthrough run(game, hands, expected);
+        run.startFromMenu();
+        run.playOn();
+        run.finish();
+    }
+    if (record) {
+        std::ofstream out(record);
+        out << "# The whole game, first launch to credits, as a new player plays it by touch: every stage\n"
+               "# solved in its place, every checkpoint's Next, the credits and the menu of a finished game.\n"
+               "# Recorded from the playthrough test (WOBBLECORK_RECORD_SCRIPT=FILE); its random layouts are\n"
+               "# those of --seed 1:  wobblecork --seed 1 --script whole-game.wcs\n"
+            << script.str();
+    }
+}
 
-    tapImage(game, "main-play-btn.png");
-    game.wait(0.5);
-    state = game.state();
-    EXPECT_EQ(state["scene"], "MainMenu") << "a finished game is not played again";
-    EXPECT_EQ(state["alerts/0/title"], "Reset Score");
+TEST(Playthrough, ANewPlayerFinishesTheGameAtADesktop) {
+    SKIP_IF_THE_GAME_HAS_GAPS();
+    Game game(firstLaunch(true));
+    DesktopPlayer hands(game);
+    // A window wider than the screen's shape: bars left and right, the screen 2.25 times its points.
+    hands.resizeWindow(1280, 720);
+    ExpectedProgress expected;
+    Playthrough run(game, hands, expected);
+    run.startFromMenu();
+    run.playOn();
+    run.finish();
+}
+
+// Closed on the first stage after the ninth checkpoint, the game starts again where it stood: the
+// menu asks for a rating first (nine checkpoints and 51 stages), and Play goes on from there.
+TEST(Playthrough, AGameClosedAfterACheckpointGoesOnFromThereWhenStartedAgain) {
+    SKIP_IF_THE_GAME_HAS_GAPS();
+    StoreFolder store;
+    ExpectedProgress expected;
+    {
+        Game game(firstLaunch(true, store.path()));
+        DesktopPlayer hands(game);
+        Playthrough run(game, hands, expected);
+        run.startFromMenu();
+        run.playOn(9);
+        ASSERT_FALSE(run.failed());
+        hands.frames(30);
+        run.quit();
+    }
+    Game game(firstLaunch(true, store.path()));
+    expected.expect(game.state(), "saved", "the store at the next launch");
+    DesktopPlayer hands(game);
+    Playthrough run(game, hands, expected);
+    run.startFromMenu();
+    EXPECT_EQ(game.state()["stage"], "NumOfDiamonds");
+    run.playOn();
+    run.finish();
+}
+
+// In every group the time bar runs out once, on a stage a little further into the group each time
+// (the first, a middle one, the last): the fail screen sends the player back to the group's first
+// stage, and the stages played again give life but no IQ.
+TEST(Playthrough, ATimeBarRunOutInEveryGroupSendsThePlayerBackToItsRestartPoint) {
+    SKIP_IF_THE_GAME_HAS_GAPS();
+    std::vector<std::vector<std::string>> groups(1);
+    for (const std::string& entry : StageScene::defaultStageOrders()) {
+        if (entry == "CheckPoint") groups.emplace_back();
+        else groups.back().push_back(entry);
+    }
+    groups.pop_back();
+    ASSERT_EQ(groups.size(), 12u);
+
+    Game game(firstLaunch());
+    TouchPlayer hands(game);
+    ExpectedProgress expected;
+    Playthrough run(game, hands, expected);
+    for (size_t k = 1; k <= groups.size(); ++k) {
+        const std::vector<std::string>& group = groups[k - 1];
+        run.runOutAt.insert(group[(3 * k) % group.size()]);
+    }
+    run.startFromMenu();
+    run.playOn();
+    run.finish();
 }
 
 } // namespace

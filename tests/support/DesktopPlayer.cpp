@@ -62,7 +62,8 @@ void DesktopPlayer::turn(Turn way, int frames, bool fine) {
     if (fine) desk_.keyUp(SDLK_LSHIFT);
 }
 
-void DesktopPlayer::closeWindow() {
+// The window's close button.
+void DesktopPlayer::quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);

@@ -35,11 +35,11 @@ public:
     void shake() override { desk_.key(SDLK_s); }
     void swing() override { desk_.key(SDLK_w); }
     void frames(int n) override { game_.frames(n); }
+    void dismissAlert() override { desk_.key(SDLK_ESCAPE); }
     bool isDesktop() const override { return true; }
 
+    void quit() override;
     void resizeWindow(int width, int height) { desk_.resizeWindow(width, height); }
-    // The window's close button: the application terminates, as a player's window leaves it.
-    void closeWindow();
     DesktopInput& input() { return desk_; }
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "engine/Posture.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -63,8 +64,15 @@ public:
     virtual void frames(int n) = 0;
     // The Nth visible node showing that, tapped where it stands.
     virtual void tapOn(const Selector& what, int nth = 0) { tap(at(what, nth)); }
-    // Whether the hands are SDL events (some gestures are made differently with a mouse).
+    // The player closes the game (on a desktop, the window's close button): the application
+    // terminates, saving the progress as it goes.
+    virtual void quit() = 0;
+    // The topmost alert answered with its first button ("No", "Later"; on a desktop, Escape).
+    virtual void dismissAlert() = 0;
+    // Whether the hands are SDL events.
     virtual bool isDesktop() const = 0;
+    // A line for a player that keeps a record of the run (a comment, an expectation).
+    virtual void note(const std::string& line) { (void)line; }
 
     // --- what the player sees --------------------------------------------------------------------
     automation::Game& game() const { return game_; }

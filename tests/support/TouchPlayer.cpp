@@ -113,6 +113,16 @@ void TouchPlayer::tapOn(const Selector& what, int nth) {
     write("tapon " + what.describe() + (nth ? " " + std::to_string(nth) : ""));
 }
 
+void TouchPlayer::dismissAlert() {
+    EXPECT_TRUE(game_.pressAlert(0)) << "no alert to answer";
+    write("alert 0");
+}
+
+void TouchPlayer::quit() {
+    game_.event(platform::LifecycleEvent::Terminate);
+    write("event terminate");
+}
+
 void TouchPlayer::drag(Point from, Point to, int steps) {
     game_.drag(from, to, steps / 60.0);
     write("drag " + at(from) + " " + at(to) + " " + number(steps / 60.0));
