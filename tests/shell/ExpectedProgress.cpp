@@ -118,6 +118,6 @@ void ExpectedProgress::expect(const automation::Json& state, const std::string& 
     const double iqSeen = field("iq").asNumber(), lifeSeen = field("life").asNumber();
     EXPECT_TRUE(iq().holds(iqSeen)) << at << ": IQ " << iqSeen << ", the rules give " << iq().lo << " to "
                                     << iq().hi;
-    EXPECT_TRUE(life_.holds(lifeSeen)) << at << ": life " << lifeSeen << ", the rules give " << life_.lo
-                                       << " to " << life_.hi;
+    EXPECT_TRUE(life_.holds(lifeSeen))
+        << at << ": life " << lifeSeen << ", the rules give " << life_.lo << " to " << life_.hi;
 }

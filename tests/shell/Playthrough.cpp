@@ -53,7 +53,8 @@ void Playthrough::menu(bool firstLaunch) {
     EXPECT_EQ(state["scene"], "MainMenu");
     // The IQ so far; a first launch does not know it yet.
     const double iq = game_.data().iq();
-    EXPECT_TRUE(hands_.sees(automation::NodeSelector::text(firstLaunch ? "???" : std::to_string(std::lround(iq)))))
+    EXPECT_TRUE(
+        hands_.sees(automation::NodeSelector::text(firstLaunch ? "???" : std::to_string(std::lround(iq)))))
         << "the menu's IQ at " << iq;
     if (expected_.menuAsksForRating()) {
         EXPECT_EQ(state["alerts/0/title"], "Rate 5* for us?");
@@ -82,7 +83,8 @@ void Playthrough::playOn(int lastCheckpoint) {
             const int reached = expected_.checkptNum();
             checkpoint();
             if (reached == lastCheckpoint) return;
-        } else if (runOutAt.count(entryAt(expected_.stageIdx())) && !ranOut_.count(entryAt(expected_.stageIdx()))) {
+        } else if (runOutAt.count(entryAt(expected_.stageIdx())) &&
+                   !ranOut_.count(entryAt(expected_.stageIdx()))) {
             runOut();
         } else {
             stage();
@@ -154,7 +156,8 @@ void Playthrough::runOut() {
     const std::string& name = entryAt(expected_.stageIdx());
     ranOut_.insert(name);
     EXPECT_EQ(game_.state()["stage"], name) << where();
-    hands_.note("# stage " + std::to_string(expected_.stageNum()) + ": " + name + ", left until the time bar runs out");
+    hands_.note("# stage " + std::to_string(expected_.stageNum()) + ": " + name +
+                ", left until the time bar runs out");
     // Untouched, the bar drains to 0; the driver sets life back to 100 as the fail screen comes.
     bool drained = false;
     for (int n = 0; n < 90 * kSecond; ++n) {

@@ -43,7 +43,7 @@ std::string gaps() {
     return names;
 }
 
-#define SKIP_IF_THE_GAME_HAS_GAPS()                                                                      \
+#define SKIP_IF_THE_GAME_HAS_GAPS()                                                                          \
     if (const std::string missing = gaps(); !missing.empty()) GTEST_SKIP() << "no way through yet:" << missing
 
 // A store folder that outlives one launch of the game.
@@ -79,8 +79,10 @@ TEST(Playthrough, ANewPlayerFinishesTheGameByTouch) {
     if (record) {
         std::ofstream out(record);
         out << "# The whole game, first launch to credits, as a new player plays it by touch: every stage\n"
-               "# solved in its place, every checkpoint's Next, the credits and the menu of a finished game.\n"
-               "# Recorded from the playthrough test (WOBBLECORK_RECORD_SCRIPT=FILE); its random layouts are\n"
+               "# solved in its place, every checkpoint's Next, the credits and the menu of a finished "
+               "game.\n"
+               "# Recorded from the playthrough test (WOBBLECORK_RECORD_SCRIPT=FILE); its random layouts "
+               "are\n"
                "# those of --seed 1:  wobblecork --seed 1 --script whole-game.wcs\n"
             << script.str();
     }
@@ -132,8 +134,10 @@ TEST(Playthrough, ATimeBarRunOutInEveryGroupSendsThePlayerBackToItsRestartPoint)
     SKIP_IF_THE_GAME_HAS_GAPS();
     std::vector<std::vector<std::string>> groups(1);
     for (const std::string& entry : StageScene::defaultStageOrders()) {
-        if (entry == "CheckPoint") groups.emplace_back();
-        else groups.back().push_back(entry);
+        if (entry == "CheckPoint")
+            groups.emplace_back();
+        else
+            groups.back().push_back(entry);
     }
     groups.pop_back();
     ASSERT_EQ(groups.size(), 12u);

@@ -2,7 +2,6 @@
 // move, every touch heard as a click (a wrong one as a click and the buzz), the waits' countdowns
 // (a touch on "Tap later." or "Tap now." starts the count again on the timer's running beat, one
 // on "Tap not." delays nothing), and the last tap heard twice.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <optional>
@@ -165,37 +164,8 @@ TEST(ChangingInstruction, OppositeInstructionTapNowGoesBlankOnTheTimersBeatAfter
     EXPECT_EQ(order->string(), "");
 }
 
-// --- on the desktop -----------------------------------------------------------------------------
+// --- by touch and from the desktop --------------------------------------------------------------
 
-TEST(ChangingInstruction, BothSolvedWithTheMouse) {
-    {
-        StagePlay play("TypeInstruction", {.desktop = true});
-        DesktopInput desk(play.game());
-        engine::Label* order = play.label("Tap now.");
-        ASSERT_NE(order, nullptr);
-        desk.click({400, 40});
-        desk.click({240, 128});
-        desk.click({40, 40});
-        play.wait(3.1);
-        desk.click({40, 40});
-        play.wait(3.1);
-        ASSERT_EQ(order->string(), "Tap a lot.");
-        for (int i = 0; i < 5; ++i) desk.click({40, 40});
-        play.expectPass([&] { desk.click({40, 40}); }, 2);
-    }
-    {
-        StagePlay play("OppositeInstruction", {.desktop = true});
-        DesktopInput desk(play.game());
-        engine::Label* order = play.label("Tap later.");
-        ASSERT_NE(order, nullptr);
-        desk.click({40, 40});
-        play.wait(3.1);
-        desk.click({40, 40});
-        desk.click({40, 40});
-        desk.click({240, 128});
-        desk.click({40, 40});
-        desk.click({240, 60});
-        ASSERT_EQ(order->string(), "Tap on left side.");
-        play.expectPass([&] { desk.click({400, 200}); }, 2);
-    }
+TEST(ChangingInstruction, BothSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"TypeInstruction", "OppositeInstruction"});
 }

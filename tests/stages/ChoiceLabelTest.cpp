@@ -174,3 +174,9 @@ TEST(ChoiceLabels, RightSkillShufflesTheWordsAndOnlyTheRightmostPasses) {
     }
     EXPECT_GT(orders.size(), 1u) << "the order changes with the source";
 }
+
+// Each stage's solve, by touch and from the desktop (a left click, as SDL events through the input
+// mapping).
+TEST(ChoiceLabels, EachStageIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"QuesSoFar", "LiftHighestFloor", "RightSkill", "WrongOwl", "WhatIsTheCode"});
+}

@@ -1,7 +1,6 @@
 // Counted-tap stages in the real game: each stage's solve path through the driver, its wrong
 // moves, and the traps that make the count lie (a count that skips, a shrinking target, a target
 // below the screen, a target that is briefly the wrong colour).
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <string>
@@ -233,12 +232,9 @@ TEST(CountedTap, RedCircle3TimesQuickCountdownEndsOnHurryUpAndDecidesNothing) {
     play.expectPass([&] { play.tap(circle); });
 }
 
-// From the desktop: three left clicks on the circle, as SDL events through the input mapping.
-TEST(CountedTap, RedCircle3TimesIsSolvedWithTheMouse) {
-    StagePlay play("RedCircle3Times", {.desktop = true});
-    DesktopInput desk(play.game());
-    const Point circle = play.atImage("red-circle.png");
-    desk.click(circle);
-    desk.click(circle);
-    play.expectPass([&] { desk.click(circle); });
+// Each stage's solve, by touch and from the desktop (left clicks, as SDL events through the input
+// mapping).
+TEST(CountedTap, EachStageIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"RedCircle3Times", "RedCircle13Times", "NailDown", "FourOranges",
+                                 "RedCircle3TimesScroll", "RedCircle3TimesQuick"});
 }

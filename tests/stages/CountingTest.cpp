@@ -2,7 +2,6 @@
 // the number counter with its answer and its resets, the owls stacked three deep, the twins and
 // diamonds that join after the right answer and pass a moment later, and each solved from the
 // desktop.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <string>
@@ -198,29 +197,9 @@ TEST(Counting, TheRightCountJoinsThePiecesAndPassesAMomentLater) {
     }
 }
 
-// --- from the desktop --------------------------------------------------------------------------
+// --- by touch and from the desktop -------------------------------------------------------------
 
-TEST(Counting, EachCountingStageIsSolvedWithTheMouse) {
-    {
-        StagePlay play("SleepingManAgain", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.wait(8.5);
-        play.expectPass([&] { desk.click({360, 192}); });
-    }
-    for (const auto& [stage, presses] : {std::pair{"NumOfOwls", 8}, std::pair{"NumOfBanana", 6}}) {
-        SCOPED_TRACE(stage);
-        StagePlay play(stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        for (int i = 0; i < presses; ++i) desk.click(play.atText(" + "));
-        play.expectPass([&] { desk.click(play.atImage("done-btn.png")); });
-    }
-    for (const auto& [stage, answer] : {std::pair{"NumOfTwins", "3"}, std::pair{"NumOfDiamonds", "2"}}) {
-        SCOPED_TRACE(stage);
-        StagePlay play(stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] {
-            desk.click(play.atText(answer));
-            play.wait(2.1);
-        });
-    }
+TEST(Counting, EachCountingStageIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved(
+        {"SleepingManAgain", "NumOfOwls", "NumOfBanana", "NumOfTwins", "NumOfDiamonds"});
 }

@@ -1,7 +1,6 @@
 // The last stage in the real game: twenty taps crack an egg, three eggs over, each smaller and
 // further right; the boy hatches from the third, the banner shows, the stage passes a second
 // later. Nothing is ever a wrong move.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include "engine/ProgressBar.h"
@@ -161,21 +160,6 @@ TEST(FinalStage, EggCrackWobblesTheOtherWayAtEveryTap) {
     }
 }
 
-// From the desktop: left clicks on each egg and one off it, as SDL events through the input mapping.
-TEST(FinalStage, EggCrackIsSolvedWithTheMouse) {
-    StagePlay play("EggCrack", {.desktop = true});
-    DesktopInput desk(play.game());
-    const auto click = [&](Point p) { desk.click(p); };
-    for (int n = 0; n < 3; ++n) {
-        SCOPED_TRACE(testing::Message() << "egg " << n + 1);
-        ASSERT_TRUE(play.isShown());
-        for (int i = 0; i < kTapsPerCrack; ++i) click(onTheEgg(play));
-        if (n < 2) {
-            click(kOffTheEggs);
-            play.wait(1.1);
-        }
-    }
-    click(kOffTheEggs);
-    ASSERT_NE(play.label("All stages cleared!!"), nullptr);
-    play.expectPass([&] { play.wait(1.1); });
-}
+// By touch, and from the desktop: left clicks on each egg and one off it, as SDL events through
+// the input mapping.
+TEST(FinalStage, EggCrackIsSolvedByTouchAndWithTheMouse) { StagePlay::expectEachSolved({"EggCrack"}); }

@@ -4,7 +4,6 @@
 // hidden by holding a finger on it. Each solve path, the wrong moves, and the edges where a stage
 // could go wrong: band bounds, colours that follow the finger, the flags of two fingers, the
 // single-precision countdown and touches cancelled by the system.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include "Scenes/PauseLayer.h"
@@ -70,10 +69,8 @@ TEST(InstructionWord, TapAnywhereWrongMovesAndACancelledTouch) {
     play.expectPass([&] { play.tap(play.at(word)); });
 }
 
-TEST(InstructionWord, TapAnywhereIsSolvedWithTheMouse) {
-    StagePlay play("TapAnywhere", {.desktop = true});
-    DesktopInput desk(play.game());
-    play.expectPass([&] { desk.drag(play.atText("anywhere"), {100, 60}); });
+TEST(InstructionWord, TapAnywhereIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"TapAnywhere"});
 }
 
 // --- TurnLightOn --------------------------------------------------------------------------------
@@ -127,11 +124,8 @@ TEST(InstructionWord, TurnLightOnSwitchedOnBeforeTheLineTurnsWhiteLeavesItBrown)
     EXPECT_EQ(line->color(), kBrown);
 }
 
-TEST(InstructionWord, TurnLightOnIsSolvedWithTheMouse) {
-    StagePlay play("TurnLightOn", {.desktop = true});
-    DesktopInput desk(play.game());
-    desk.click(play.atImage("40-switch.png"));
-    play.expectPass([&] { play.wait(1.1); });
+TEST(InstructionWord, TurnLightOnIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"TurnLightOn"});
 }
 
 // --- SmarterBoy ---------------------------------------------------------------------------------
@@ -242,14 +236,8 @@ TEST(InstructionWord, SmarterBoyThirdQuestionWantsBothBoysAtOnce) {
     play.expectPass([&] { play.touch({{1, Phase::Began, boy2}, {2, Phase::Began, boy1}}); });
 }
 
-TEST(InstructionWord, SmarterBoyIsSolvedWithAPinnedFingerAndTheMouse) {
-    StagePlay play("SmarterBoy", {.desktop = true});
-    DesktopInput desk(play.game());
-    const Point boy1 = play.atImage("smarter-boy-1.png"), boy2 = play.atImage("smarter-boy-2.png");
-    desk.click(boy1);
-    desk.click(boy1);
-    desk.rightClick(boy1);
-    play.expectPass([&] { desk.click(boy2); });
+TEST(InstructionWord, SmarterBoyIsSolvedByTouchAndWithAPinnedFingerAndTheMouse) {
+    StagePlay::expectEachSolved({"SmarterBoy"});
 }
 
 // --- TapWhenContinueAppears ---------------------------------------------------------------------
@@ -326,10 +314,8 @@ TEST(InstructionWord, TapWhenContinueAppearsWrongMovesAndTouchesThatDoNotPass) {
     play.expectPass([&] { play.up(); });
 }
 
-TEST(InstructionWord, TapWhenContinueAppearsIsSolvedWithTheMouse) {
-    StagePlay play("TapWhenContinueAppears", {.desktop = true});
-    DesktopInput desk(play.game());
-    play.expectPass([&] { desk.click(play.atText("continue")); });
+TEST(InstructionWord, TapWhenContinueAppearsIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"TapWhenContinueAppears"});
 }
 
 // --- NextToGoBack -------------------------------------------------------------------------------
@@ -380,11 +366,8 @@ TEST(InstructionWord, NextToGoBackTappedSendsThePlayerBackToStage43) {
     EXPECT_EQ(state["saved/stageNum"], 43);
 }
 
-TEST(InstructionWord, NextToGoBackIsSolvedByWaitingAtTheDesktop) {
-    StagePlay play("NextToGoBack", {.desktop = true});
-    DesktopInput desk(play.game());
-    desk.moveTo(play.atText("Next")); // hovering is no touch
-    play.expectPass([&] { play.wait(5); });
+TEST(InstructionWord, NextToGoBackIsSolvedByWaitingByTouchAndAtTheDesktop) {
+    StagePlay::expectEachSolved({"NextToGoBack"});
 }
 
 // --- HideTheElephant ----------------------------------------------------------------------------
@@ -495,13 +478,6 @@ TEST(InstructionWord, HideTheElephantWrongMovesAndItsUnscaledHitArea) {
     play.expectPass([&] { play.frames(1); });
 }
 
-TEST(InstructionWord, HideTheElephantIsSolvedByHoldingTheMouseButton) {
-    StagePlay play("HideTheElephant", {.desktop = true});
-    DesktopInput desk(play.game());
-    const Point elephant = play.atImage("42-elephant.png");
-    desk.moveTo(elephant);
-    play.expectPass([&] {
-        desk.press(elephant);
-        play.frames(framesToTick(5));
-    });
+TEST(InstructionWord, HideTheElephantIsSolvedByHoldingAFingerOrTheMouseButton) {
+    StagePlay::expectEachSolved({"HideTheElephant"});
 }

@@ -3,7 +3,6 @@
 // A) and one hand holding while the other works (the price tag, the circle on its rectangle).
 // Fingers land, move and lift together in one touch event where the stage needs it; the last
 // tests play every stage with the mouse and keyboard alone.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <functional>
@@ -593,85 +592,12 @@ TEST(MultiTouch, BlueCircleInRectangleLetsGoOfTheCircleByALiftOrACancel) {
     }
 }
 
-// --- the mouse and keyboard alone ---------------------------------------------------------------
-// Pinned fingers (right clicks) stay down, Shift drags them along with the pointer, and fingers
+// --- by touch, and the mouse and keyboard alone ------------------------------------------------
+// Each stage's solve by touch, and with the mouse and keys: pinned fingers (right clicks) stay down, Shift drags them along with the pointer, and fingers
 // that must land in the same instant are marked with Ctrl held and land when it is let go.
 
-TEST(MultiTouch, EveryStageIsSolvedWithTheMouseAndKeyboard) {
-    struct Solve {
-        const char* stage;
-        // Everything but the last move, then the last move.
-        std::function<void(StagePlay&, DesktopInput&)> before, last;
-        int clicks = 1;
-    };
-    const Solve solves[] = {
-        {"GoldBar",
-         [](StagePlay&, DesktopInput& desk) {
-             // Three fingers on the stone, dragged up together by the pointer beside it.
-             for (float x : {170.0f, 240.0f, 310.0f}) desk.rightClick({x, 60});
-             desk.keyDown(SDLK_LSHIFT);
-             desk.drag({60, 20}, {60, 150});
-             desk.keyUp(SDLK_LSHIFT);
-         },
-         [](StagePlay&, DesktopInput& desk) {
-             desk.click({240, 50});
-         }},
-        {"WeightLifting",
-         [](StagePlay&, DesktopInput& desk) {
-             for (float x : {170.0f, 240.0f, 310.0f}) desk.rightClick({x, 64});
-             desk.keyDown(SDLK_LSHIFT);
-             desk.drag({60, 20}, {60, 160});
-             desk.keyUp(SDLK_LSHIFT);
-         },
-         [](StagePlay&, DesktopInput& desk) {
-             desk.drag({60, 20}, {60, 30}, 2);
-         }},
-        {"ThreeCandles",
-         [](StagePlay&, DesktopInput& desk) {
-             desk.rightClick(kCandles[0]);
-             desk.rightClick(kCandles[2]);
-             desk.rightClick(kCandles[3]);
-         },
-         [](StagePlay& play, DesktopInput&) { play.wait(1.6); }, 0},
-        {"CloseTheCircuit",
-         [](StagePlay&, DesktopInput& desk) {
-             desk.rightClick({130, 30});
-             desk.click({350, 30});
-         },
-         [](StagePlay& play, DesktopInput&) { play.wait(1.1); }},
-        {"WhichNearTheEarth", [](StagePlay&, DesktopInput&) {},
-         [](StagePlay& play, DesktopInput& desk) {
-             desk.landTogether({play.atImage("72-man.png"), play.atImage("72-woman.png")});
-         }},
-        {"ShiftTheLetterA",
-         [](StagePlay&, DesktopInput& desk) {
-             desk.rightClick({240, 128});
-         },
-         [](StagePlay&, DesktopInput& desk) {
-             desk.click({170, 255});
-         }},
-        {"PriceTag",
-         [](StagePlay&, DesktopInput& desk) {
-             for (Point coin : {kCoin10, kCoin10, kCoin2, kCoin2}) desk.click(coin);
-             desk.rightClick(kTagLeft);
-             desk.drag(kTagRight, {kTagRight.x + 60, kTagRight.y});
-         },
-         [](StagePlay& play, DesktopInput&) { play.wait(2); }},
-        {"BlueCircleInRectangle",
-         [](StagePlay&, DesktopInput& desk) {
-             desk.rightClick({240, 128});
-         },
-         [](StagePlay&, DesktopInput& desk) {
-             desk.drag({310, 128}, {470, 128});
-         }},
-    };
-    for (const Solve& s : solves) {
-        SCOPED_TRACE(s.stage);
-        StagePlay play(s.stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        s.before(play, desk);
-        EXPECT_TRUE(play.isShown());
-        EXPECT_EQ(play.wrongMoves(), 0);
-        play.expectPass([&] { s.last(play, desk); }, s.clicks);
-    }
+TEST(MultiTouch, EveryStageIsSolvedByTouchAndWithTheMouseAndKeyboard) {
+    StagePlay::expectEachSolved({"GoldBar", "WeightLifting", "ThreeCandles", "CloseTheCircuit",
+                                 "WhichNearTheEarth", "ShiftTheLetterA", "PriceTag",
+                                 "BlueCircleInRectangle"});
 }

@@ -259,3 +259,10 @@ TEST(OrderedTap, TapThemInOrderGoesAlphabeticallyRightToLeft) {
     EXPECT_EQ(play.clicks(), 2);
     play.expectPass([&] { play.tap(cherries); });
 }
+
+// Each stage's solve, by touch and from the desktop (left clicks, as SDL events through the input
+// mapping).
+TEST(OrderedTap, EachStageIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"BalloonLeftToRight", "HiddenNumbers", "LowestNumber", "BlueButtonDone",
+                                 "JumpingNext", "TapThemInOrder"});
+}

@@ -2,7 +2,6 @@
 // single-precision bounds widened to double, and the few compared otherwise), the touches that
 // cost, the latches and the held count, postures reached behind the pause overlay, and each stage
 // solved from the keyboard.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include "Scenes/PauseLayer.h"
@@ -299,34 +298,12 @@ TEST(PostureTilt, WhilePausedTheLightGoesOffAndTheSlideStartsButTheirTimeWaits) 
     }
 }
 
-// --- from the desktop ---------------------------------------------------------------------------
+// --- by touch and from the desktop --------------------------------------------------------------
 
-// Each stage solved with the keys alone, as SDL events through the input mapping and the keyboard
-// tilt: the posture keys, an arrow held, and a click where the stage wants one.
-TEST(PostureTilt, EachStageIsSolvedFromTheKeyboard) {
-    struct Case {
-        const char* stage;
-        SDL_Keycode key; // a posture key, or an arrow held for half a second
-        double thenWait; // for a delayed pass
-        bool thenClick; // on the screen, while the posture holds
-    };
-    const Case cases[] = {
-        {"TurnLightOff", SDLK_2, 1.1, false},       {"BlockTheSun", SDLK_6, 0, false},
-        {"FourBallsUp", SDLK_2, 0, false},          {"LossenNut", SDLK_2, 0, false},
-        {"BookOnTable", SDLK_5, 0.8, false},        {"BackOfPaper", SDLK_6, 0, true},
-        {"SaveThePenguin", SDLK_RIGHT, 2.1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stage);
-        StagePlay play(c.stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] {
-            if (c.key == SDLK_RIGHT)
-                desk.holdKey(c.key, 0.5);
-            else
-                desk.key(c.key);
-            play.wait(c.thenWait);
-            if (c.thenClick) desk.click({60, 60});
-        });
-    }
+// Each stage's solve by touch and readings, and with the keys alone, as SDL events through the
+// input mapping and the keyboard tilt: the posture keys, an arrow held, and a click where the stage
+// wants one.
+TEST(PostureTilt, EachStageIsSolvedByTouchAndFromTheKeyboard) {
+    StagePlay::expectEachSolved({"TurnLightOff", "BlockTheSun", "FourBallsUp", "LossenNut", "BookOnTable",
+                                 "BackOfPaper", "SaveThePenguin"});
 }

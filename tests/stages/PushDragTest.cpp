@@ -1,7 +1,6 @@
 // Drag stages that push one object, in the real game: each stage's solve as a finger makes it (a
 // drag in several move events), its wrong moves, the bounds that decide a pass, and a cancel in
 // the middle of every drag, which ends the drag and never passes or costs anything.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <string>
@@ -403,41 +402,9 @@ TEST(PushDrag, MoveThisWrongMovesAndACancelledStrokeKeepsItsDistance) {
     play.expectPass([&] { play.move(plus(again, -11, 0)); });
 }
 
-// --- From the desktop: left-button drags, as SDL events through the input mapping ---------------
+// --- By touch, and from the desktop: left-button drags, as SDL events ---------------------------
 
-TEST(PushDrag, EachStageIsSolvedWithALeftButtonDrag) {
-    {
-        StagePlay play("LiftUp", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({240, 128}, {240, 240}); });
-    }
-    {
-        StagePlay play("ElephantInFridge", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({206, 255}, {96, 107}); });
-    }
-    {
-        StagePlay play("ChickenCrossRoad", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({220, 100}, {60, 100}); });
-    }
-    {
-        StagePlay play("ChickenCrossRice", {.desktop = true});
-        DesktopInput desk(play.game());
-        const Point rice = play.atImage("rice-pile.png");
-        play.expectPass([&] {
-            desk.drag(rice, {410, rice.y});
-            play.wait(1.7);
-        });
-    }
-    {
-        StagePlay play("TriangleInArrow", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({260, 128}, {10, 128}); });
-    }
-    {
-        StagePlay play("MoveThis", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({300, 255}, {340, 255}); });
-    }
+TEST(PushDrag, EachStageIsSolvedWithADragByTouchAndWithTheLeftButton) {
+    StagePlay::expectEachSolved({"LiftUp", "ElephantInFridge", "ChickenCrossRoad", "ChickenCrossRice",
+                                 "TriangleInArrow", "MoveThis"});
 }

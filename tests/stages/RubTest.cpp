@@ -2,7 +2,6 @@
 // included, is a wrong move and rubs nothing), the place its moves must stay in to count, the
 // start of each stage's count, strokes that add up, and the pass on the move that takes the count
 // to -10. (How the count fades the picture is the shared rub counter's own test.)
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <string>
@@ -153,16 +152,6 @@ TEST(Rub, NoSmokingCountsInsideTheFixedPatchOnly) {
     }
 }
 
-TEST(Rub, EachSolvedByDraggingTheMouseToAndFro) {
-    for (const RubCase& c : kRubCases) {
-        SCOPED_TRACE(c.stage);
-        StagePlay play(c.stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        const RubPlaces at = c.places(play);
-        desk.moveTo(at.grab);
-        desk.press(at.grab);
-        for (int i = 0; i < c.start + 9; ++i) desk.moveTo(i % 2 ? at.rubB : at.rubA);
-        ASSERT_TRUE(play.isShown());
-        play.expectPass([&] { desk.moveTo(at.rubB); });
-    }
+TEST(Rub, EachSolvedByRubbingAFingerOrTheMouseToAndFro) {
+    StagePlay::expectEachSolved({"NoSmoking", "CorrectTheEquation", "RubOffTheElephant"});
 }

@@ -318,41 +318,28 @@ TEST(ShakeSwing, MotionsMadeWhilePausedCount) {
     }
 }
 
-// --- from the desktop ---------------------------------------------------------------------------
+// --- by touch and from the desktop --------------------------------------------------------------
 
-// Each stage solved with the keys alone, at the pace a person presses them: S shakes, W swings,
-// 2 turns the box upside down first. Every press is a real key event through the input mapping.
-TEST(ShakeSwing, EachStageIsSolvedFromTheKeyboard) {
-    struct Case {
-        const char* stage;
-        SDL_Keycode posture; // pressed first, or 0
-        SDL_Keycode motion;
-        int presses;
-        double apart; // seconds from one press to the next
-        double thenWait;
-    };
-    const Case cases[] = {
-        {"SleepingMan", 0, SDLK_s, 1, 0, 0.5},
-        {"GetOutOfBox", SDLK_2, SDLK_s, 4, 0.7, 0.6},
-        {"GetOutOfBox", SDLK_2, SDLK_s, 10, 0.25, 0.6}, // mashed
-        {"FanFire", 0, SDLK_w, 2, 1.5, 1},
-        {"OpenTheChamphim", 0, SDLK_s, 1, 0, 2.6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.stage) + ", " + std::to_string(c.presses) + " presses");
-        StagePlay play(c.stage, {.desktop = true});
-        DesktopInput desk(play.game());
-        if (c.posture) desk.key(c.posture);
-        play.expectPass(
-            [&] {
-                for (int i = 0; i < c.presses; ++i) {
-                    desk.key(c.motion);
-                    if (i + 1 < c.presses) play.wait(c.apart - 2.0 / 60);
-                }
-                play.wait(c.thenWait);
-            },
-            std::string(c.stage) == "FanFire"           ? 6
-            : std::string(c.stage) == "OpenTheChamphim" ? 5
-                                                        : 4);
-    }
+// Each stage's solve by readings, and with the keys alone, at the pace a person presses them: S
+// shakes, W swings, 2 turns the box upside down first. Every press is a real key event through the
+// input mapping.
+TEST(ShakeSwing, EachStageIsSolvedByTouchAndFromTheKeyboard) {
+    StagePlay::expectEachSolved({"SleepingMan", "GetOutOfBox", "FanFire", "OpenTheChamphim"});
+}
+
+// The box turned over and the shake key mashed, four times a second: the throws still count one by
+// one and tip everything out.
+TEST(ShakeSwing, GetOutOfBoxTakesTheShakeKeyMashed) {
+    StagePlay play("GetOutOfBox", {.desktop = true});
+    DesktopInput desk(play.game());
+    desk.key(SDLK_2);
+    play.expectPass(
+        [&] {
+            for (int i = 0; i < 10; ++i) {
+                desk.key(SDLK_s);
+                if (i + 1 < 10) play.wait(0.25 - 2.0 / 60);
+            }
+            play.wait(0.6);
+        },
+        4);
 }

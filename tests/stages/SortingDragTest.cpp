@@ -1,7 +1,6 @@
 // Drag stages with words, socks and queues in the real game: everything into the box (the words
 // too, dropped where the finger is), the sentence's "!" to its end, the socks pulled far enough
 // apart, the stacked queues; their wrong moves, and a cancelled touch that must end each drag.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include <functional>
@@ -336,33 +335,8 @@ TEST(SortingDrag, ACancelledTouchEndsTheDragInEveryDragStage) {
     }
 }
 
-// From the desktop: left-button drags and clicks, as SDL events through the input mapping.
-TEST(SortingDrag, EachStageIsSolvedWithTheMouse) {
-    {
-        StagePlay play("PutIntoBox", {.desktop = true});
-        DesktopInput desk(play.game());
-        const int last = static_cast<int>(std::size(kEverything)) - 1;
-        for (int i = 0; i < last; ++i) {
-            desk.drag(grabOf(play, kEverything[i]), intoTheBox(play));
-            play.wait(0.6);
-        }
-        play.expectPass([&] { desk.drag(grabOf(play, kEverything[last]), intoTheBox(play)); });
-    }
-    {
-        StagePlay play("CompleteSentence", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({360, 250}, {392, 110}); });
-    }
-    {
-        StagePlay play("TapOnTheSock", {.desktop = true});
-        DesktopInput desk(play.game());
-        desk.drag({330, 50}, {430, 50});
-        play.expectPass([&] { desk.click(play.atImage("74-socks.png", 0)); });
-    }
-    {
-        StagePlay play("WhichHasLongerQueue", {.desktop = true});
-        DesktopInput desk(play.game());
-        desk.drag({144, 160}, {60, 170});
-        play.expectPass([&] { desk.click(play.atImage("78-button.png", 0)); });
-    }
+// By touch, and from the desktop: left-button drags and clicks, as SDL events through the input
+// mapping.
+TEST(SortingDrag, EachStageIsSolvedByTouchAndWithTheMouse) {
+    StagePlay::expectEachSolved({"PutIntoBox", "CompleteSentence", "TapOnTheSock", "WhichHasLongerQueue"});
 }

@@ -118,3 +118,11 @@ TEST(TapPick, UnscaledImagesAndAllowancesReachBeyondTheDrawing) {
         EXPECT_FLOAT_EQ(play.atImage("lift-btn.png").y, 96);
     }
 }
+
+// Each stage's solve, by touch and from the desktop (a left click, as SDL events through the input
+// mapping).
+TEST(TapPick, EachStageIsSolvedByTouchAndWithTheMouse) {
+    std::vector<std::string> stages;
+    for (const Pick& pick : kPicks) stages.push_back(pick.stage);
+    StagePlay::expectEachSolved(stages);
+}

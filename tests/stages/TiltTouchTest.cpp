@@ -470,7 +470,14 @@ TEST(TiltTouch, ReadingsStillActWhileThePauseOverlayIsUp) {
     EXPECT_TRUE(play.game().director().isPaused());
 }
 
-// --- from the desktop ------------------------------------------------------------------------------
+// --- by touch and from the desktop -----------------------------------------------------------------
+
+// Each stage's solve by touch and readings, and with the keys and the mouse: Up tips the phone
+// towards flat and Right turns it, the last stretch with Shift held a quarter as fast, slow enough
+// to stop the monkey inside the window; 2 turns the phone upside down; 3 turns it on its side.
+TEST(TiltTouch, EachStageIsSolvedByTouchAndWithTheKeysAndTheMouse) {
+    StagePlay::expectEachSolved({"MonkeyPhoto", "WhatColorShoes", "DropPhone", "LeftTurnThenRight"});
+}
 
 // Up tips the phone towards flat and Right turns it: the monkey comes in from the right. The last
 // stretch with Shift held turns a quarter as fast, slow enough to stop inside the window.
@@ -516,15 +523,4 @@ TEST(TiltTouch, DropPhoneIsSolvedWithTheKeysAndTheMouse) {
     desk.click({240, 160});
     play.wait(1);
     play.expectPass([&] { desk.key(SDLK_2); });
-}
-
-// The left arrow, 3 for portrait and 1 back, then the right arrow.
-TEST(TiltTouch, LeftTurnThenRightIsSolvedWithTheKeysAndTheMouse) {
-    StagePlay play("LeftTurnThenRight", {.desktop = true});
-    DesktopInput desk(play.game());
-    desk.click(play.atImage("69-arrow-horizontal.png", 0));
-    desk.key(SDLK_3);
-    desk.key(SDLK_1);
-    EXPECT_EQ(play.clicks(), 2);
-    play.expectPass([&] { desk.click(play.atImage("69-arrow-horizontal.png", 1)); });
 }

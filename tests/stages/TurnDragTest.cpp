@@ -2,7 +2,6 @@
 // at the release against 15 and 45 degrees, the traffic lamps and their snap, the scroll to the
 // second thumbprint, the download bar that hides the OK button, and the painting's upright window.
 // Each stage is also solved once with the mouse, as SDL events through the input mapping.
-#include "DesktopInput.h"
 #include "StagePlay.h"
 
 #include "engine/ProgressBar.h"
@@ -439,38 +438,9 @@ TEST(TurnDrag, AdjustPaintingCanBeGrabbedOnlyByItsTopWhichTurnsWithIt) {
     play.expectPass([&] { play.move({pivot.x, pivot.y + 150}); });
 }
 
-// --- from the desktop ------------------------------------------------------------------------------
+// --- by touch and from the desktop -----------------------------------------------------------------
 
-TEST(TurnDrag, EachStageIsSolvedWithLeftButtonDragsAndClicks) {
-    {
-        StagePlay play("WhereIsTheNorth", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag({300, 60}, {290, 228}); });
-    }
-    {
-        StagePlay play("FixTrafficLight", {.desktop = true});
-        DesktopInput desk(play.game());
-        const Point yellow = play.atImage("29-yellowlight.png");
-        desk.drag(yellow, {yellow.x - 220, yellow.y});
-        play.expectPass([&] { play.wait(1.7); });
-    }
-    {
-        StagePlay play("ThumbPrint", {.desktop = true});
-        DesktopInput desk(play.game());
-        desk.drag({470, 50}, {10, 50});
-        play.expectPass([&] { desk.click(play.atImage("34-thumbprintEdit.png", 1)); });
-    }
-    {
-        StagePlay play("Downloading", {.desktop = true});
-        DesktopInput desk(play.game());
-        const Point frame = play.atImage("download-bar-bg.png");
-        desk.drag(frame, {frame.x, frame.y - 90});
-        desk.click(play.atImage("download-ok-btn.png"));
-        play.expectPass([&] { play.wait(0.7); });
-    }
-    {
-        StagePlay play("AdjustPainting", {.desktop = true});
-        DesktopInput desk(play.game());
-        play.expectPass([&] { desk.drag(play.at(square(play)), {240, 200}); });
-    }
+TEST(TurnDrag, EachStageIsSolvedByTouchAndWithLeftButtonDragsAndClicks) {
+    StagePlay::expectEachSolved(
+        {"WhereIsTheNorth", "FixTrafficLight", "ThumbPrint", "Downloading", "AdjustPainting"});
 }

@@ -28,9 +28,10 @@ Point outermost(Player& p, const automation::NodeSelector& what, bool right) {
     const std::vector<engine::Node*> nodes = p.all(what);
     if (nodes.empty()) return p.at(what); // fails, naming it
     const auto x = [](const engine::Node* n) { return automation::Game::scenePosition(n).x; };
-    const auto it = std::max_element(nodes.begin(), nodes.end(), [&](const engine::Node* a, const engine::Node* b) {
-        return right ? x(a) < x(b) : x(a) > x(b);
-    });
+    const auto it =
+        std::max_element(nodes.begin(), nodes.end(), [&](const engine::Node* a, const engine::Node* b) {
+            return right ? x(a) < x(b) : x(a) > x(b);
+        });
     return automation::Game::scenePosition(*it);
 }
 Point leftmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, false); }
@@ -187,7 +188,7 @@ void priceTag(Player& p) {
     p.drag({140, 160}, {200, 160});
     p.waitForPass(3 * kSecond);
     p.unpinAll();
-}// Scrolled up until it stops, then three taps.
+} // Scrolled up until it stops, then three taps.
 void redCircle3TimesScroll(Player& p) {
     p.drag({60, 10}, {60, 260});
     tapTimes(p, image("red-circle.png"), 3);
@@ -240,7 +241,8 @@ void bookOnTable(Player& p) {
     p.tiltTo(engine::Posture::FaceUp);
     p.waitForPass(2 * kSecond);
     putBack(p);
-}void downloading(Player& p) {
+}
+void downloading(Player& p) {
     const Point frame = p.at(image("download-bar-bg.png"));
     p.drag(frame, {frame.x, frame.y - 90});
     p.tapOn(image("download-ok-btn.png"));
@@ -270,7 +272,7 @@ void saveThePenguin(Player& p) {
     p.turn(Player::Turn::Right, 30);
     p.waitForPass(3 * kSecond);
     putBack(p);
-}// A finger laid on the elephant until the countdown has run.
+} // A finger laid on the elephant until the countdown has run.
 void hideTheElephant(Player& p) {
     const Point elephant = p.at(image("42-elephant.png"));
     p.press(elephant);
@@ -322,7 +324,7 @@ void blueCircleInRectangle(Player& p) {
     p.pin({240, 128});
     p.drag({310, 128}, {470, 128});
     p.unpinAll();
-}// Everything, the words too, dropped one by one into the box's mouth.
+} // Everything, the words too, dropped one by one into the box's mouth.
 void putIntoBox(Player& p) {
     const char* words[] = {"Put ", "everything ", "into ", "the ", "box. "};
     const char* things[] = {"59-blackDuck.png", "59-yellowDuck.png", "68-orange.png", "28-ball.png"};
@@ -360,7 +362,8 @@ void leftTurnThenRight(Player& p) {
     p.tiltTo(engine::Posture::PortraitLeft);
     putBack(p);
     p.tap(rightmost(p, image("69-arrow-horizontal.png")));
-}void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
+}
+void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
 
 // "Next" jumps five times and is gone; then the instruction's own word.
 void jumpingNext(Player& p) {
@@ -377,13 +380,14 @@ void shiftTheLetterA(Player& p) {
     p.pin({240, 128});
     p.tap({170, 255});
     p.unpinAll();
-}// Fanned out with two swings of the phone.
+} // Fanned out with two swings of the phone.
 void fanFire(Player& p) {
     p.swing();
     p.frames(88);
     p.swing();
     p.waitForPass(2 * kSecond);
-}void tapOnTheSock(Player& p) {
+}
+void tapOnTheSock(Player& p) {
     p.drag({330, 50}, {430, 50});
     p.tapOn(image("74-socks.png"));
 }
@@ -399,7 +403,8 @@ void tapThemInOrder(Player& p) {
 void openTheChamphim(Player& p) {
     p.shake();
     p.waitForPass(3 * kSecond);
-}void whichTreeIsTaller(Player& p) { p.tapOn(image("77-tree1a.png")); }
+}
+void whichTreeIsTaller(Player& p) { p.tapOn(image("77-tree1a.png")); }
 void whichHasLongerQueue(Player& p) { p.tap(leftmost(p, image("78-button.png"))); }
 void numOfBanana(Player& p) {
     tapTimes(p, text(" + "), 6);
