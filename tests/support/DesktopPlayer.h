@@ -36,11 +36,9 @@ public:
     void swing() override { desk_.key(SDLK_w); }
     void frames(int n) override { game_.frames(n); }
     void dismissAlert() override { desk_.key(SDLK_ESCAPE); }
-    bool isDesktop() const override { return true; }
 
     void quit() override;
     void resizeWindow(int width, int height) { desk_.resizeWindow(width, height); }
-    DesktopInput& input() { return desk_; }
 
 private:
     DesktopInput desk_;

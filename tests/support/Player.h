@@ -69,8 +69,6 @@ public:
     virtual void quit() = 0;
     // The topmost alert answered with its first button ("No", "Later"; on a desktop, Escape).
     virtual void dismissAlert() = 0;
-    // Whether the hands are SDL events.
-    virtual bool isDesktop() const = 0;
     // A line for a player that keeps a record of the run (a comment, an expectation).
     virtual void note(const std::string& line) { (void)line; }
 

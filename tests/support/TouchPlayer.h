@@ -42,7 +42,6 @@ public:
     void tapOn(const Selector& what, int nth = 0) override;
     void dismissAlert() override;
     void quit() override;
-    bool isDesktop() const override { return false; }
     // A line of the script as it is (a comment, an `expect`), after the frames before it.
     void note(const std::string& line) override;
 
