@@ -1,11 +1,15 @@
 // Reads property-list files (XML or binary) through libplist into PlistValue. The game reads
 // "Stages.plist" and "Settings.plist" this way. A missing, unreadable or malformed file, or one
 // whose root is not a dictionary, gives an empty dictionary and one clear message naming the
-// file and the problem (Console::warn); it never throws.
+// file and the problem (Console::warn); it never throws. So does one that nests deeper than
+// kMaxDepth: parsing bounds the depth before libplist sees the file and converts without
+// recursion a file can drive.
 #pragma once
 
 #include "platform/PlistValue.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +17,14 @@ namespace platform {
 
 class PropertyList {
 public:
+    // Values lie at most this many levels below the root (the store is one flat dictionary, the
+    // stage table a dictionary of arrays); a file that nests deeper is not one of ours.
+    static constexpr int kMaxDepth = 32;
+    // Bounds that keep a hostile file from driving libplist's recursion or memory: the arrays and
+    // dictionaries an XML list may hold, and the values a binary list may expand into.
+    static constexpr size_t kMaxContainers = 10000;
+    static constexpr uint64_t kMaxNodes = 250000;
+
     // The root dictionary of the file at `path`, keys in file order.
     static PlistDict readDictionary(const std::string& path);
     // The same for a file in the game's resources ("Stages.plist").

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 using platform::Console;
 using platform::PlistDict;
 using platform::PropertyList;
@@ -15,6 +19,43 @@ namespace {
 
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
+}
+
+// A root dictionary whose one value nests `depth` containers deep (arrays and dictionaries in turn).
+std::string nestedXml(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += i % 2 ? "<dict><key>k</key>" : "<array>";
+        close.insert(0, i % 2 ? "</dict>" : "</array>");
+    }
+    return plist("<dict><key>a</key>" + open + "<integer>1</integer>" + close + "</dict>");
+}
+
+// A binary list of `levels` arrays, each holding `refs` references to the next, ending in an
+// integer; with refs 2 the one file stands for 2^levels values. `cycle` points the last array
+// back at the first instead.
+std::string binaryChain(int levels, int refs, bool cycle = false) {
+    std::string out = "bplist00";
+    std::vector<uint32_t> offsets;
+    auto put = [&](uint64_t v, int width) {
+        for (int i = width - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    for (int k = 0; k < levels; ++k) {
+        offsets.push_back(static_cast<uint32_t>(out.size()));
+        out += static_cast<char>(0xA0 | refs);
+        for (int r = 0; r < refs; ++r) put(cycle && k == levels - 1 ? 0 : k + 1, 4);
+    }
+    offsets.push_back(static_cast<uint32_t>(out.size()));
+    out += "\x10\x01";
+    const uint64_t table = out.size();
+    for (uint32_t o : offsets) put(o, 4);
+    out += std::string(6, '\0');
+    out += static_cast<char>(4); // offset width
+    out += static_cast<char>(4); // reference width
+    put(offsets.size(), 8);
+    put(0, 8);
+    put(table, 8);
+    return out;
 }
 
 TEST(PropertyListTest, ADictionaryYieldsItsKeysInFileOrder) {
@@ -60,23 +101,63 @@ TEST(PropertyListTest, EveryKindOfValueIsRead) {
     EXPECT_EQ(root->find("a")->asString(), "");
 }
 
+// libplist frees its trees recursively and copies a binary list's shared values once per
+// reference: the file's shape is bounded before it gets there, whatever the format.
+TEST(PropertyListTest, NestingAndExpansionAreBoundedInBothFormats) {
+    const int limit = PropertyList::kMaxDepth;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem; // nullptr: read
+    } cases[] = {
+        {"xml at the limit", nestedXml(limit - 1), nullptr}, // the root, then 31 containers
+        {"xml one deeper", nestedXml(limit), "nests deeper than 32 levels"},
+        {"xml 27,000 deep", nestedXml(27000), "more than 10000 arrays and dictionaries"},
+        {"binary at the limit", binaryChain(limit, 1), nullptr}, // the root is the first array
+        {"binary one deeper", binaryChain(limit + 1, 1), "nests deeper than 32 levels"},
+        {"binary 27,000 deep", binaryChain(27000, 1), "nests deeper than 32 levels"},
+        {"binary 2^30 copies of one value", binaryChain(30, 2), "expands into more than 250000 values"},
+        {"binary cycle", binaryChain(3, 1, true), "not a valid property list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto root = PropertyList::parse(c.bytes, &error);
+        if (!c.problem) {
+            ASSERT_TRUE(root) << error;
+            // The integer at the bottom lies exactly `limit` levels below the root.
+            const platform::PlistValue* v = &*root;
+            int level = 0;
+            for (; v->isArray() || v->isDict(); ++level)
+                v = v->isArray() ? &v->asArray().front() : &v->asDict().front().second;
+            EXPECT_EQ(level, limit);
+            EXPECT_EQ(v->asInteger(), 1);
+            continue;
+        }
+        EXPECT_FALSE(root);
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+}
+
 TEST(PropertyListTest, ABadFileGivesAnEmptyTableAndOneMessageNamingIt) {
     TempFolder folder;
     const struct {
         const char* name;
-        const char* bytes; // nullptr: no file at all
+        std::optional<std::string> bytes; // none: no file at all
         const char* problem;
     } cases[] = {
-        {"missing", nullptr, "cannot be read"},
+        {"missing", std::nullopt, "cannot be read"},
         {"empty", "", "empty"},
-        {"malformed", "<?xml version=\"1.0\"?><plist><dict><key>a</key><string>b</dict>", "not a valid property list"},
+        {"malformed", "<?xml version=\"1.0\"?><plist><dict><key>a</key><string>b</dict>",
+         "not a valid property list"},
         {"garbage", "this is not a property list", "not a valid property list"},
         {"array root", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>", "not a dictionary"},
+        {"nested too deep", nestedXml(27000), "more than 10000 arrays"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = std::string(c.name) + ".plist";
-        if (c.bytes) folder.write(file, c.bytes);
+        if (c.bytes) folder.write(file, *c.bytes);
         Console::clear();
         EXPECT_TRUE(PropertyList::readDictionary(folder.file(file)).empty());
         ASSERT_EQ(Console::warnings().size(), 1u);

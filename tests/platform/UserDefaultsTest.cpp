@@ -18,6 +18,16 @@ using platform::UserDefaults;
 
 namespace {
 
+// A store whose one foreign value nests arrays `depth` deep.
+std::string nested(int depth) {
+    std::string body;
+    for (int i = 0; i < depth; ++i) body += "<array>";
+    for (int i = 0; i < depth; ++i) body += "</array>";
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stageIdx</key><integer>3</integer>"
+           "<key>a</key>" +
+           body + "</dict></plist>";
+}
+
 class UserDefaultsTest : public ::testing::Test {
 protected:
     void SetUp() override { Console::clear(); }
@@ -116,8 +126,10 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
         {"truncated", good.substr(0, good.size() / 2)},
         {"garbage", std::string("\x01\x02not a plist at all\xff", 22)},
         {"empty", ""},
-        {"not a dictionary", R"(<?xml version="1.0"?><plist version="1.0"><array><integer>1</integer></array></plist>)"},
+        {"not a dictionary",
+         R"(<?xml version="1.0"?><plist version="1.0"><array><integer>1</integer></array></plist>)"},
         {"binary header, broken body", "bplist00\x01\x02\x03"},
+        {"nested 27,000 deep", nested(27000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
