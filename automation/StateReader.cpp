@@ -26,10 +26,9 @@
 #include "platform/AlertCenter.h"
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace automation {
 
@@ -168,12 +167,12 @@ Json StateReader::nodes(const engine::Scene* scene) {
 }
 
 Json StateReader::savedStore(const std::string& dataDir) {
-    const std::filesystem::path file = std::filesystem::path(dataDir) / "defaults.plist";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Json();
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const auto root = platform::PropertyList::parse(bytes.str());
+    const std::filesystem::path file = std::filesystem::path(dataDir) / platform::UserDefaults::kFileName;
+    std::string bytes, problem;
+    if (platform::PropertyList::readFile(file.string(), platform::UserDefaults::kMaxFileBytes, bytes,
+                                         problem) != platform::PropertyList::FileStatus::Read)
+        return Json();
+    const auto root = platform::PropertyList::parse(bytes);
     if (!root || !root->isDict()) return Json();
     Json out = Json::object();
     for (const auto& [key, value] : root->asDict()) {

@@ -12,16 +12,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-// Larger files are not property lists of ours, and libplist takes a 32-bit length.
-constexpr size_t kMaxFileSize = 64u << 20;
 
 // A value below level kMaxDepth (the root is level 0) makes the conversion fail (`tooDeep`); the
 // recursion is bounded by that, not by the file.
@@ -259,20 +258,94 @@ std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::str
     return value;
 }
 
-PlistDict PropertyList::readDictionary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Console::warn(path + ": cannot be read (" + std::strerror(errno) + "); using an empty table");
-        return {};
+namespace {
+
+// What stands at a path that is not a regular file, for the message.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is not a regular file";
+}
+
+} // namespace
+
+PropertyList::FileStatus PropertyList::readFile(const std::string& path, size_t maxBytes, std::string& bytes,
+                                                std::string& problem) {
+    bytes.clear();
+    problem.clear();
+    auto unreadable = [&](std::string why) {
+        problem = std::move(why);
+        bytes.clear();
+        return FileStatus::Unreadable;
+    };
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        if (errno == ENOENT) return FileStatus::Missing;
+        return unreadable(std::string("it cannot be looked at: ") + std::strerror(errno));
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        Console::warn(path + ": reading failed; using an empty table");
+    // Classified before opening: opening a socket fails and a device may block.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0)
+        return unreadable(errno == ENOENT ? std::string("it is a link to nothing")
+                                          : std::string("it cannot be looked at: ") + std::strerror(errno));
+    if (!S_ISREG(target.st_mode)) return unreadable(notAFile(target.st_mode));
+
+    // Non-blocking, in case something else has taken the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return unreadable(std::string("it cannot be opened: ") + std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const mode_t mode = opened.st_mode;
+        ::close(fd);
+        return unreadable(notAFile(mode));
+    }
+    auto tooLarge = [&] {
+        return "it is larger than " + std::to_string(maxBytes) + " bytes, the most the game reads";
+    };
+    if (static_cast<uint64_t>(opened.st_size) > maxBytes) {
+        ::close(fd);
+        return unreadable(tooLarge());
+    }
+    // Read to the bound and one byte past it: a file that grows while it is read stops there.
+    bytes.resize(static_cast<size_t>(opened.st_size) + 1);
+    size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            return unreadable(std::string("reading it failed: ") + std::strerror(saved));
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (have > maxBytes) return unreadable(tooLarge());
+    bytes.resize(have);
+    return FileStatus::Read;
+}
+
+PlistDict PropertyList::readDictionary(const std::string& path) {
+    std::string bytes, problem;
+    switch (readFile(path, kMaxFileSize, bytes, problem)) {
+    case FileStatus::Missing:
+        Console::warn(path + ": cannot be read (" + std::strerror(ENOENT) + "); using an empty table");
         return {};
+    case FileStatus::Unreadable:
+        Console::warn(path + ": cannot be read (" + problem + "); using an empty table");
+        return {};
+    case FileStatus::Read:
+        break;
     }
     std::string error;
-    std::optional<PlistValue> root = parse(bytes.str(), &error);
+    std::optional<PlistValue> root = parse(bytes, &error);
     if (!root) {
         Console::warn(path + ": " + error + "; using an empty table");
         return {};

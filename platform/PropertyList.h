@@ -30,6 +30,16 @@ public:
     // The same for a file in the game's resources ("Stages.plist").
     static PlistDict readResourceDictionary(const std::string& name);
 
+    // What readFile found.
+    enum class FileStatus { Read, Missing, Unreadable };
+    // The bytes of the regular file at `path` (links followed), read whole only when it holds at
+    // most `maxBytes`. Nothing blocks: a pipe, device, socket or folder in its place is not read
+    // but named in `problem` ("it is a folder, not a file"), as are a larger file and a failure.
+    static FileStatus readFile(const std::string& path, size_t maxBytes, std::string& bytes,
+                               std::string& problem);
+    // The largest property list the game reads.
+    static constexpr size_t kMaxFileSize = 64u << 20;
+
     // Parses a property list held in memory; nullopt (and `error` set) when it is not one.
     static std::optional<PlistValue> parse(const std::string& bytes, std::string* error = nullptr);
 };

@@ -16,8 +16,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -123,20 +121,18 @@ void UserDefaults::load() {
         fs::remove(saving, ec);
     }
 
-    if (!fs::exists(path, ec)) return; // a first launch
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        moveAside(std::string("it cannot be opened: ") + std::strerror(errno));
+    std::string bytes, problem;
+    switch (PropertyList::readFile(path, kMaxFileBytes, bytes, problem)) {
+    case PropertyList::FileStatus::Missing:
+        return; // a first launch
+    case PropertyList::FileStatus::Unreadable:
+        moveAside(problem);
         return;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        moveAside("reading it failed");
-        return;
+    case PropertyList::FileStatus::Read:
+        break;
     }
     std::string error;
-    std::optional<PlistValue> root = PropertyList::parse(bytes.str(), &error);
+    std::optional<PlistValue> root = PropertyList::parse(bytes, &error);
     if (!root) {
         moveAside(error);
         return;

@@ -9,6 +9,7 @@
 
 #include "platform/PlistValue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,9 @@ namespace platform {
 class UserDefaults {
 public:
     static constexpr const char* kFileName = "defaults.plist";
+    // A real store is a couple of kilobytes; a larger file, or anything but a regular file (a
+    // folder, a pipe, a device) in its place, is a damaged store and is set aside unread.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     // The game's store. Opens itself on first use in the host's data folder, unless open() or
     // setDirectory() chose another one first.

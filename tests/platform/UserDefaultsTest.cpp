@@ -12,6 +12,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Console;
 using platform::UserDefaults;
@@ -155,6 +161,50 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
         EXPECT_EQ(here.read(names[0]), c.bytes);
         EXPECT_EQ(here.names().size(), 2u);
     }
+}
+
+// Only a regular file of a store's size is read, and nothing blocks the start: whatever else stands
+// in the store's place is named, set aside as it is and the game starts as on a first launch.
+TEST_F(UserDefaultsTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    alarm(20); // a store read that blocks ends the test rather than hanging it
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* problem;
+    } cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "it is a pipe, not a file"},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is a device, not a file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "it is a folder, not a file"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         "a link to nothing"},
+        {"a file larger than any store",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "<?xml";
+             fs::resize_file(p, UserDefaults::kMaxFileBytes + 1);
+         },
+         "larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        c.make(here.file("defaults.plist"));
+        Console::clear();
+        UserDefaults store;
+        store.open(here.path());
+        EXPECT_FALSE(store.hasValue("stageIdx"));
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find(c.problem), std::string::npos) << Console::warnings()[0];
+        auto names = here.names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("defaults.plist.damaged-", 0), 0u);
+        store.setInteger(0, "stageIdx");
+        ASSERT_TRUE(store.synchronize());
+        EXPECT_EQ(here.names().size(), 2u);
+    }
+    alarm(0);
 }
 
 TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
