@@ -16,7 +16,15 @@ public:
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
 
-    // Loads the record, or on a store without "stageIdx" writes the first-launch values.
+    // What the game can show and count of IQ and life; a stored value outside is a damaged key.
+    // IQ: at most 10 for each of the 80 stages, never below 0; the bar's label shows four digits.
+    static constexpr double kLowestIq = 0, kHighestIq = 9999;
+    // Life: a full bar at most; below 0 it shows an empty bar until the tick ends the stage, which
+    // a few wrong moves in the same moment can take as far as -100.
+    static constexpr double kLowestLife = -100, kHighestLife = 100;
+
+    // Loads the record, or on a store without a usable "stageIdx" writes the first-launch values
+    // (keeping a copy of a file that held the game's other keys).
     static void initData();
     static void loadFromDisk();
     static void saveToDisk();

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,6 +88,7 @@ std::string UserDefaults::filePath() const {
 void UserDefaults::open(const std::string& directory) {
     directory_ = directory;
     values_.clear();
+    readBytes_.clear();
     dirty_ = false;
     saveBlocked_ = false;
     opened_ = true;
@@ -96,6 +98,7 @@ void UserDefaults::open(const std::string& directory) {
 void UserDefaults::reset() {
     directory_.clear();
     values_.clear();
+    readBytes_.clear();
     opened_ = false;
     dirty_ = false;
     saveBlocked_ = false;
@@ -142,13 +145,21 @@ void UserDefaults::load() {
         return;
     }
     for (const auto& [key, value] : root->asDict()) values_[key] = value;
+    readBytes_ = std::move(bytes);
+}
+
+std::string UserDefaults::damagedCopyName() const {
+    const std::string path = filePath();
+    std::string target = path + ".damaged-" + timestamp();
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
+        target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    return target;
 }
 
 void UserDefaults::moveAside(const std::string& problem) {
     const std::string path = filePath();
-    std::string target = path + ".damaged-" + timestamp();
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    const std::string target = damagedCopyName();
     const int renamed = rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
     if (renamed != 0) {
         saveBlocked_ = true;
@@ -158,6 +169,25 @@ void UserDefaults::moveAside(const std::string& problem) {
     }
     Console::warn(path + ": the saved progress is unreadable (" + problem + "); kept it as " + target +
                   " and starting as on a first launch");
+}
+
+bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& consequence) {
+    const std::string path = filePath();
+    const std::string target = damagedCopyName();
+    // A new file of its own (never over another), flushed before the save that replaces the store.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool kept = fd >= 0 && writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
+    const int saved = errno;
+    if (fd >= 0 && ::close(fd) != 0) kept = false;
+    if (!kept) {
+        if (fd >= 0) ::unlink(target.c_str());
+        saveBlocked_ = true;
+        Console::warn(path + ": " + problem + "; a copy could not be kept (" + std::strerror(saved) +
+                      "), so the game will not save over the file");
+        return false;
+    }
+    Console::warn(path + ": " + problem + "; kept a copy as " + target + " and " + consequence);
+    return true;
 }
 
 int64_t UserDefaults::integerForKey(const std::string& key) {
@@ -175,7 +205,12 @@ void UserDefaults::setInteger(int64_t value, const std::string& key) {
 float UserDefaults::floatForKey(const std::string& key) {
     ensureOpen();
     auto it = values_.find(key);
-    return it == values_.end() ? 0.0f : static_cast<float>(it->second.asReal());
+    if (it == values_.end()) return 0.0f;
+    // Beyond a float's range the value reads as an infinity (converting it would be undefined).
+    const double d = it->second.asReal();
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
 }
 
 void UserDefaults::setFloat(float value, const std::string& key) {
@@ -199,6 +234,12 @@ void UserDefaults::setBool(bool value, const std::string& key) {
 bool UserDefaults::hasValue(const std::string& key) {
     ensureOpen();
     return values_.count(key) != 0;
+}
+
+const PlistValue* UserDefaults::valueForKey(const std::string& key) {
+    ensureOpen();
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
 }
 
 void UserDefaults::removeValue(const std::string& key) {

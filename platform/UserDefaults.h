@@ -43,11 +43,19 @@ public:
     void setBool(bool value, const std::string& key);
     // Whether the key holds any value (the phone's objectForKey: != nil).
     bool hasValue(const std::string& key);
+    // The value under the key as the file holds it, or nullptr.
+    const PlistValue* valueForKey(const std::string& key);
     void removeValue(const std::string& key);
 
     // Writes the store if it changed since the last save. Answers whether the file now holds
     // what memory holds; a failed save keeps the old file and reports why.
     bool synchronize();
+
+    // For a store that was read but whose values the game cannot all use: copies the file as it
+    // was read to a "defaults.plist.damaged-<time>" beside it and says so ("<file>: <problem>;
+    // kept a copy as ... and <consequence>"). If no copy can be made the store will not save, so
+    // that the file is never overwritten. Answers whether the copy was kept.
+    bool keepCopyAside(const std::string& problem, const std::string& consequence);
 
     // Back to unopened and empty; the next use opens the host's data folder again (tests).
     void reset();
@@ -61,6 +69,7 @@ private:
     void ensureOpen();
     void load();
     void moveAside(const std::string& problem);
+    std::string damagedCopyName() const;
     bool writeFile();
 
     std::string directory_;
@@ -69,6 +78,8 @@ private:
     // Set when a damaged file could not be moved aside: saving would destroy it.
     bool saveBlocked_ = false;
     std::map<std::string, PlistValue> values_;
+    // The file's bytes as this store read them (for keepCopyAside).
+    std::string readBytes_;
     RenameFunction rename_;
 };
 
