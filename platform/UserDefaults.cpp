@@ -1,8 +1,10 @@
 // The store's file handling. The order of a save is what makes it crash-safe:
-//   1. the whole new store is written to "defaults.plist.saving" and fsync'ed,
+//   1. the whole new store is written to a new file of a name no other file has
+//      ("defaults.plist.saving-XXXXXX") and fsync'ed,
 //   2. it is renamed over "defaults.plist" (atomic on one file system),
 //   3. the folder is fsync'ed so the rename itself survives a power cut.
-// A crash before 2 leaves the old store and a stray ".saving" file, which the next open removes.
+// A crash before 2 leaves the old store and a stray ".saving-" file, which the next open removes;
+// whatever else bears such a name (a folder, say) is named and left alone, and saves go on.
 #include "platform/UserDefaults.h"
 
 #include "platform/Application.h"
@@ -13,10 +15,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,6 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Saves are written to "<store>.saving-XXXXXX"; earlier versions used "<store>.saving".
 constexpr const char* kSavingSuffix = ".saving";
 
 plist_t toPlist(const PlistValue& value) {
@@ -115,14 +120,8 @@ void UserDefaults::ensureOpen() {
 void UserDefaults::load() {
     if (directory_.empty()) return;
     const std::string path = filePath();
-    std::error_code ec;
 
-    // A save that never reached its rename; the store file itself is still whole.
-    const std::string saving = path + kSavingSuffix;
-    if (fs::exists(saving, ec)) {
-        Console::warn(saving + ": an unfinished save was left behind; removed it (the store is unchanged)");
-        fs::remove(saving, ec);
-    }
+    removeUnfinishedSaves();
 
     std::string bytes, problem;
     switch (PropertyList::readFile(path, kMaxFileBytes, bytes, problem)) {
@@ -155,6 +154,35 @@ std::string UserDefaults::damagedCopyName() const {
     for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
         target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
     return target;
+}
+
+// Saves that never reached their rename; the store file itself is still whole. Only regular files
+// are removed, and the message says what was there.
+void UserDefaults::removeUnfinishedSaves() {
+    const std::string prefix = std::string(kFileName) + kSavingSuffix;
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == prefix || name.rfind(prefix + "-", 0) == 0) found.push_back(it->path());
+    }
+    for (const fs::path& leftover : found) {
+        const fs::file_type type = fs::symlink_status(leftover, ec).type();
+        if (type != fs::file_type::regular) {
+            Console::warn(
+                leftover.string() + ": " +
+                (type == fs::file_type::directory ? "a folder" : "something that is not a file") +
+                " bears the name of an unfinished save; left it as it is (saves do not need its name)");
+            continue;
+        }
+        if (!fs::remove(leftover, ec))
+            Console::warn(leftover.string() +
+                          ": an unfinished save was left behind and could not be removed (" + ec.message() +
+                          "); the store is unchanged");
+        else
+            Console::warn(leftover.string() +
+                          ": an unfinished save was left behind; removed it (the store is unchanged)");
+    }
 }
 
 void UserDefaults::moveAside(const std::string& problem) {
@@ -262,7 +290,6 @@ bool UserDefaults::synchronize() {
 
 bool UserDefaults::writeFile() {
     const std::string path = filePath();
-    const std::string saving = path + kSavingSuffix;
     std::error_code ec;
     fs::create_directories(directory_, ec);
 
@@ -281,11 +308,14 @@ bool UserDefaults::writeFile() {
     std::string bytes(xml, length);
     plist_to_xml_free(xml);
 
+    // A name of its own for every save, so nothing else in the folder, and no other save, is
+    // ever written through.
+    std::string saving = path + kSavingSuffix + "-XXXXXX";
     auto fail = [&](const char* step) {
         Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) + "); the store was not saved");
         return false;
     };
-    const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::mkostemp(saving.data(), O_CLOEXEC);
     if (fd < 0) return fail("creating the file");
     if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
         const int saved = errno;

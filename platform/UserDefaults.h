@@ -1,7 +1,7 @@
 // The user-defaults store: integers, floats and booleans by key, kept in memory and written by
 // synchronize() to "defaults.plist" (an XML property list, readable by plistutil) in the data
-// folder. A save writes "defaults.plist.saving", flushes and fsyncs it, then renames it over the
-// old file, so a crash at any point leaves either the old store or the new one, never half.
+// folder. A save writes a new temporary file of its own, flushes and fsyncs it, then renames it over
+// the old file, so a crash at any point leaves either the old store or the new one, never half.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
 // store refuses to save rather than overwrite what it could not read. Main thread only.
@@ -68,6 +68,7 @@ public:
 private:
     void ensureOpen();
     void load();
+    void removeUnfinishedSaves();
     void moveAside(const std::string& problem);
     std::string damagedCopyName() const;
     bool writeFile();

@@ -261,6 +261,33 @@ TEST_F(UserDefaultsTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
 }
 
+// Every save writes a file of its own name: a folder left under an unfinished save's name (or any
+// other leftover that is not a file) is named for what it is and left alone, and saves go on.
+TEST_F(UserDefaultsTest, ALeftoverThatIsNotAFileIsNamedAndSavesGoOn) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.file("defaults.plist.saving"));
+    folder.write("defaults.plist.saving/inside", "kept");
+    folder.write("defaults.plist.saving-Ab12Cd", "<?xml"); // a crash in the middle of a save
+    UserDefaults store = relaunch();
+    const auto warnings = Console::warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const std::string& w : warnings) {
+        if (w.find("Ab12Cd") != std::string::npos)
+            EXPECT_NE(w.find("removed it"), std::string::npos) << w;
+        else
+            EXPECT_NE(w.find("a folder bears the name of an unfinished save; left it as it is"),
+                      std::string::npos)
+                << w;
+    }
+    for (int save = 1; save <= 3; ++save) {
+        store.setInteger(save, "stageIdx");
+        ASSERT_TRUE(store.synchronize()) << "save " << save;
+    }
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 3);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"defaults.plist", "defaults.plist.saving"}));
+    EXPECT_EQ(folder.read("defaults.plist.saving/inside"), "kept");
+}
+
 TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChanges) {
     const std::string nested = folder.file("a/b");
     UserDefaults store;
