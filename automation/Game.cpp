@@ -1,7 +1,7 @@
 // Boots, steps and tears down the game for the runner and the tests.
 //
-// Boot, in this order: a data folder (fresh and temporary unless given); the store written if the
-// options ask for stored progress; every process-wide service put back as new (director,
+// Boot, in this order: a data folder (fresh and temporary unless given) and its lock; the store
+// written if the options ask for stored progress; every process-wide service put back as new (director,
 // application, alerts, Data, store, console, audio counts, random seed); the SDL backend started
 // headless or windowed, which installs fonts, images, audio and the host; then the player's own
 // start-up, Application::launch with ZuboAppDelegate. Teardown undoes it in reverse, so that the
@@ -81,6 +81,7 @@ void Game::boot() {
 
     resetProcessState();
     if (!dataDir_.empty()) {
+        lockDataFolder();
         writeStore(options_);
         platform::UserDefaults::standard().open(dataDir_);
     }
@@ -93,8 +94,10 @@ void Game::boot() {
         backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_, options_.playerStore});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
-    if (dataDir_.empty() && platform::Application::get().host())
+    if (dataDir_.empty() && platform::Application::get().host()) {
         dataDir_ = platform::Application::get().host()->dataDirectory();
+        if (!dataDir_.empty()) lockDataFolder();
+    }
 
     delegate_ = std::make_unique<ZuboAppDelegate>();
     platform::Application& app = platform::Application::get();
@@ -115,7 +118,13 @@ void Game::teardown() {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
+    dataLock_.unlock();
     gameRunning = false;
+}
+
+void Game::lockDataFolder() {
+    std::string problem;
+    if (!dataLock_.lock(dataDir_, problem)) throw std::runtime_error(problem);
 }
 
 void Game::writeStore(const Options& options) const {

@@ -25,6 +25,8 @@
 //   automation::Json s = game.state();   // paths as in scripts: s["nodes/#"], s["alerts/0/title"]
 //   EXPECT_EQ(s["data/iq"], 10);  EXPECT_EQ(game.data().life(), 100);  game.stageHeader()->...
 //
+// The data folder is locked for as long as the game runs: a game booted on a folder another game (in
+// this or another process) holds throws std::runtime_error saying so, before it touches the store.
 // Only one Game exists at a time (a second throws std::logic_error); its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.
 // Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
@@ -38,6 +40,7 @@
 #include "engine/Geometry.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/ApplicationDelegate.h"
+#include "platform/DataFolderLock.h"
 #include "platform/NetworkMonitor.h"
 
 #include <cstdint>
@@ -177,10 +180,13 @@ private:
     void teardown();
     void frame();
     void writeStore(const Options& options) const;
+    void lockDataFolder();
 
     Options options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
+    // Held from before the store is first touched until the game has ended.
+    platform::DataFolderLock dataLock_;
     std::unique_ptr<backend::Runtime> backend_;
     double nextFrameAt_ = 0; // windowed: when the next frame is due on the monotonic clock
     bool closed_ = false;

@@ -1,6 +1,7 @@
 // The game harness boots the real game headless and reads it back: the first screen, Play into
 // the first stage, stored progress, alerts, lifecycle events, and booting many times in one
 // process. The script runner's exit codes and messages are checked here on the same game.
+#include "automation/CommandLine.h"
 #include "automation/Game.h"
 #include "automation/ScriptRunner.h"
 
@@ -9,11 +10,18 @@
 #include "ZuboAppDelegate.h"
 
 #include "engine/Director.h"
+#include "platform/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using automation::Game;
 using automation::Json;
@@ -244,4 +252,64 @@ TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
     EXPECT_EQ(game.state()["scene"], "MainMenu");
     EXPECT_EQ(game.state()["data/maxNumOfStages"], 80);
     EXPECT_EQ(game.state()["saved/stageIdx"], 0);
+}
+
+namespace {
+
+// A folder of the test's own, removed at the end.
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wobble-runner-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string read(const std::string& name) const {
+        std::ifstream in(std::filesystem::path(path) / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    std::string path;
+};
+
+// The game's own command line, in this process; what it wrote to standard error.
+int runCommandLine(std::vector<std::string> args, std::string* err = nullptr) {
+    args.insert(args.begin(), "wobblecork");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    const int code =
+        automation::runFromCommandLine(static_cast<int>(argv.size()), argv.data(), WOBBLECORK_RESOURCE_DIR);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (err) *err = said;
+    return code;
+}
+
+} // namespace
+
+// A game already runs on the folder (the test holds its lock, as that game would): a second one
+// says so and ends before it touches the store. A script in a folder of its own runs as ever.
+TEST(RunnerGame, ASecondGameOnALockedDataFolderSaysSoAndLeavesTheStoreAlone) {
+    Folder data, scripts;
+    { Game first({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path, .stageIdx = 7}); }
+    const std::string stored = data.read("defaults.plist");
+    ASSERT_FALSE(stored.empty());
+    const std::string script = scripts.path + "/save.wcs";
+    std::ofstream(script) << "event background\nexpect scene == \"MainMenu\"\n";
+
+    platform::DataFolderLock running;
+    std::string problem;
+    ASSERT_TRUE(running.lock(data.path, problem)) << problem;
+    std::string err;
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script, "--data-dir", data.path}, &err), 2);
+    EXPECT_NE(err.find("another Wobblecork is already running on the data folder " + data.path),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(data.read("defaults.plist"), stored);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1) << "nothing else written";
+    EXPECT_THROW(Game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path}), std::runtime_error);
+
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script}, &err), 0) << err;
+    running.unlock();
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script, "--data-dir", data.path}, &err), 0) << err;
 }
