@@ -299,7 +299,33 @@ engine::Point Game::scenePosition(const engine::Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
 }
 
+namespace {
+
+// Whether `file` names the store, one of its temporary or damaged copies ("defaults.plist..."
+// in the data folder), or a link to one of them.
+bool isStoreFile(const std::string& file, const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    if (dataDir.empty() || file.empty()) return false;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(dataDir, ec);
+    const fs::path target = fs::absolute(file, ec);
+    for (const fs::path& p : {fs::weakly_canonical(target.parent_path(), ec) / target.filename(),
+                              fs::weakly_canonical(target, ec)}) {
+        if (p.parent_path() == folder &&
+            p.filename().string().rfind(platform::UserDefaults::kFileName, 0) == 0)
+            return true;
+    }
+    const fs::path store = fs::path(dataDir) / platform::UserDefaults::kFileName;
+    return fs::exists(target, ec) && fs::exists(store, ec) && fs::equivalent(target, store, ec);
+}
+
+} // namespace
+
 bool Game::shot(const std::string& file) {
+    if (isStoreFile(file, dataDir_)) {
+        error_ = file + " is the game's store; a shot never writes over it";
+        return false;
+    }
     if (!backend_->saveScreenshot(file)) {
         error_ = "cannot write " + file;
         return false;

@@ -148,7 +148,8 @@ public:
     engine::Node* find(const NodeSelector& selector, int nth = 0) const;
     // A node's position in scene points, through its ancestors.
     static engine::Point scenePosition(const engine::Node* node);
-    // Draws the current frame and saves it as a PNG; false (error() says why) when it cannot.
+    // Draws the current frame and saves it as a PNG; false (error() says why) when it cannot be
+    // written whole, or when the file is the game's store (or a copy of it in the data folder).
     bool shot(const std::string& file);
 
     // --- the game objects, for C++ checks --------------------------------------------------------

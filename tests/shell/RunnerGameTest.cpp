@@ -313,3 +313,48 @@ TEST(RunnerGame, ASecondGameOnALockedDataFolderSaysSoAndLeavesTheStoreAlone) {
     running.unlock();
     EXPECT_EQ(runCommandLine({"--headless", "--script", script, "--data-dir", data.path}, &err), 0) << err;
 }
+
+// What did not happen is never reported as success: each of these ends with exit code 2 and says
+// what was wrong; the store is never written over by a shot.
+TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
+    Folder data, scripts;
+    { Game first({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path, .stageIdx = 7}); }
+    const std::string stored = data.read("defaults.plist");
+    auto script = [&](const std::string& name, const std::string& text) {
+        const std::string file = scripts.path + "/" + name;
+        std::ofstream(file) << text;
+        return file;
+    };
+    const std::string ok = script("ok.wcs", "frames 1\n");
+    const std::string store = data.path + "/defaults.plist";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"a folder as the script", {"--headless", "--script", scripts.path}, "is a folder, not a file"},
+        {"resources that do not exist",
+         {"--headless", "--script", ok, "--resources", scripts.path + "/none"},
+         "the resource folder " + scripts.path + "/none does not exist"},
+        {"resources that are a file", {"--headless", "--script", ok, "--resources", ok}, "is not a folder"},
+        {"a shot on a full disk",
+         {"--headless", "--script", script("full.wcs", "frames 1\nshot /dev/full\n")},
+         "cannot save the frame"},
+        {"a shot over the store",
+         {"--headless", "--data-dir", data.path, "--script",
+          script("store.wcs", "frames 1\nshot " + store + "\n")},
+         "is the game's store"},
+        {"a shot over the store by another path",
+         {"--headless", "--data-dir", data.path, "--script",
+          script("store2.wcs", "frames 1\nshot " + data.path + "/./defaults.plist\n")},
+         "is the game's store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err;
+        EXPECT_EQ(runCommandLine(c.args, &err), 2) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(err.find("wobblecork: wobblecork:"), std::string::npos) << err;
+        EXPECT_EQ(data.read("defaults.plist"), stored);
+    }
+}
