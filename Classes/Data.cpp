@@ -47,22 +47,6 @@ void Data::clearForTests() {
 
 namespace {
 
-constexpr const char* kKeys[] = {"stageIdx",
-                                 "stageNum",
-                                 "checkptNum",
-                                 "failToStageIdx",
-                                 "failToStageNum",
-                                 "furthestStageCleared",
-                                 "furtherstStageClearedOnLastPurchasePrompt",
-                                 "numOfRatingPrompted",
-                                 "numOfRatingAccepted",
-                                 "maxNumOfStages",
-                                 "iq",
-                                 "life",
-                                 "settingSound",
-                                 "settingMusic",
-                                 "settingVibration"};
-
 std::string kindName(const platform::PlistValue& v) {
     if (v.isString()) return "a string";
     if (v.isArray()) return "an array";
@@ -137,6 +121,16 @@ private:
 
 } // namespace
 
+const std::array<const char*, 15>& Data::storedKeys() {
+    // clang-format off
+    static constexpr std::array<const char*, 15> keys = {
+        "stageIdx", "stageNum", "checkptNum", "failToStageIdx", "failToStageNum", "furthestStageCleared",
+        "furtherstStageClearedOnLastPurchasePrompt", "numOfRatingPrompted", "numOfRatingAccepted",
+        "maxNumOfStages", "iq", "life", "settingSound", "settingMusic", "settingVibration"};
+    // clang-format on
+    return keys;
+}
+
 void Data::initData() {
     platform::UserDefaults& store = platform::UserDefaults::standard();
     const platform::PlistValue* stageIdx = store.valueForKey("stageIdx");
@@ -147,7 +141,7 @@ void Data::initData() {
     // A first launch. A file that holds the game's keys without a usable "stageIdx" is a
     // returning player's whose record lost it: it is copied aside before the save below.
     bool holdsProgress = false;
-    for (const char* key : kKeys) holdsProgress = holdsProgress || store.hasValue(key);
+    for (const char* key : storedKeys()) holdsProgress = holdsProgress || store.hasValue(key);
     if (holdsProgress)
         store.keepCopyAside(stageIdx ? "the saved \"stageIdx\" " + integerProblem(*stageIdx)
                                      : std::string("the saved progress has no \"stageIdx\""),

@@ -6,6 +6,7 @@
 // the store holds, as a signed value.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class Data {
@@ -22,6 +23,9 @@ public:
     // Life: a full bar at most; below 0 it shows an empty bar until the tick ends the stage, which
     // a few wrong moves in the same moment can take as far as -100.
     static constexpr double kLowestLife = -100, kHighestLife = 100;
+
+    // The store's keys, one per field and spelled as it, in field order.
+    static const std::array<const char*, 15>& storedKeys();
 
     // Loads the record, or on a store without a usable "stageIdx" writes the first-launch values
     // (keeping a copy of a file that held the game's other keys).

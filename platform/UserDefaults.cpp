@@ -233,9 +233,11 @@ void UserDefaults::setInteger(int64_t value, const std::string& key) {
 float UserDefaults::floatForKey(const std::string& key) {
     ensureOpen();
     auto it = values_.find(key);
-    if (it == values_.end()) return 0.0f;
-    // Beyond a float's range the value reads as an infinity (converting it would be undefined).
-    const double d = it->second.asReal();
+    return it == values_.end() ? 0.0f : toFloat(it->second.asReal());
+}
+
+float UserDefaults::toFloat(double d) {
+    // Converting a double beyond a float's range would be undefined.
     if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
     if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(d);

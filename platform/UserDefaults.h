@@ -38,6 +38,8 @@ public:
     int64_t integerForKey(const std::string& key);
     void setInteger(int64_t value, const std::string& key);
     float floatForKey(const std::string& key);
+    // A stored real as floatForKey reads it: beyond a float's range, an infinity.
+    static float toFloat(double value);
     void setFloat(float value, const std::string& key);
     bool boolForKey(const std::string& key);
     void setBool(bool value, const std::string& key);

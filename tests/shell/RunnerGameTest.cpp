@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "platform/DataFolderLock.h"
+#include "platform/PropertyList.h"
 
 #include <gtest/gtest.h>
 
@@ -357,4 +358,40 @@ TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
         EXPECT_EQ(err.find("wobblecork: wobblecork:"), std::string::npos) << err;
         EXPECT_EQ(data.read("defaults.plist"), stored);
     }
+}
+
+// "saved" shows the game's 15 keys, each as valid JSON, whatever else the file holds; what else
+// it holds stays in the file.
+TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
+    std::string foreign;
+    for (int i = 0; i < 40000; ++i)
+        foreign += "<key>foreign" + std::to_string(i) + "</key><integer>1</integer>";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                             "<key>stageIdx</key><integer>2</integer><key>stageNum</key><integer>3</integer>"
+                             "<key>iq</key><string>caf\xE9</string><key>caf\xE9</key><string>\xFF</string>" +
+                             foreign + "</dict></plist>";
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = text});
+    game.frames(1);
+    const std::string line = game.state().dump();
+    const auto parsed = Json::parse(line);
+    ASSERT_TRUE(parsed);
+    const Json saved = (*parsed)["saved"];
+    ASSERT_EQ(saved.size(), 15u);
+    EXPECT_EQ(saved.members()[0].first, "stageIdx");
+    EXPECT_EQ(saved["stageIdx"], 2);
+    EXPECT_EQ(saved["iq"], "caf\xEF\xBF\xBD") << "a damaged byte shows as U+FFFD";
+    EXPECT_EQ(saved["life"], Json()) << "missing";
+    EXPECT_EQ(line.find("foreign"), std::string::npos);
+
+    game.event(platform::LifecycleEvent::EnterBackground); // saves
+    const auto store = platform::PropertyList::parse(
+        [&] {
+            std::ifstream in(game.dataDir() + "/defaults.plist", std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }(),
+        nullptr);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->asDict().size(), 15u + 40000u + 1u) << "the foreign keys are kept";
+    ASSERT_NE(store->find("caf\xE9"), nullptr);
+    EXPECT_EQ(store->find("caf\xE9")->asString(), "\xFF");
 }
