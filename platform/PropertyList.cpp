@@ -124,8 +124,9 @@ uint64_t bigEndian(const std::string& bytes, size_t at, size_t width) {
 }
 
 // A binary list's object graph from its trailer and offset table: the depth and the number of
-// nodes libplist would build from the top object (a shared object counts once per reference).
-// Answers an empty string when both are within bounds, else what is wrong.
+// nodes libplist would build from the top object (a shared object counts once per reference), and
+// dictionary keys that libplist can take. Answers an empty string when all is well, else what is
+// wrong.
 std::string binaryShapeProblem(const std::string& bytes) {
     const char* const malformed = "it is not a valid property list";
     constexpr size_t kTrailer = 32;
@@ -140,34 +141,70 @@ std::string binaryShapeProblem(const std::string& bytes) {
     if (objects == 0 || top >= objects || table < 8 || table > trailer) return malformed;
     if (objects > (trailer - table) / offsetSize) return malformed;
 
-    // The children of object i (references into the table), or false when it is malformed.
-    auto children = [&](uint64_t i, std::vector<uint64_t>& out) -> bool {
-        out.clear();
+    // Where object i starts, its marker, and its count of elements (or bytes, or characters) with
+    // where they start; false when it lies outside the objects.
+    struct Object {
+        unsigned kind = 0;
+        uint64_t count = 0;
+        uint64_t content = 0;
+    };
+    auto object = [&](uint64_t i, Object& o) -> bool {
         const uint64_t at = bigEndian(bytes, static_cast<size_t>(table + i * offsetSize), offsetSize);
         if (at < 8 || at >= table) return false;
         const unsigned marker = static_cast<unsigned char>(bytes[at]);
-        const unsigned kind = marker >> 4;
-        if (kind != 0xA && kind != 0xB && kind != 0xC && kind != 0xD) return true;
-        uint64_t count = marker & 0xF;
-        uint64_t refs = at + 1;
-        if (count == 0xF) {
-            if (refs >= table) return false;
-            const unsigned intMarker = static_cast<unsigned char>(bytes[refs]);
+        o.kind = marker >> 4;
+        o.count = marker & 0xF;
+        o.content = at + 1;
+        const bool counted = o.kind == 0x4 || o.kind == 0x5 || o.kind == 0x6 || o.kind >= 0xA;
+        if (o.count == 0xF && counted) {
+            if (o.content >= table) return false;
+            const unsigned intMarker = static_cast<unsigned char>(bytes[o.content]);
             if ((intMarker >> 4) != 0x1 || (intMarker & 0xF) > 3) return false;
             const size_t width = size_t{1} << (intMarker & 0xF);
-            if (refs + 1 + width > table) return false;
-            count = bigEndian(bytes, static_cast<size_t>(refs + 1), width);
-            refs += 1 + width;
+            if (o.content + 1 + width > table) return false;
+            o.count = bigEndian(bytes, static_cast<size_t>(o.content + 1), width);
+            o.content += 1 + width;
         }
-        if (kind == 0xD) {
+        return true;
+    };
+    // A dictionary's key must be an ASCII string of bytes 1 to 127, or UTF-16 without a NUL or a
+    // lone surrogate: libplist aborts the process on an "ASCII" key with a byte above 127.
+    auto isKey = [&](uint64_t i) -> bool {
+        Object o;
+        if (!object(i, o) || (o.kind != 0x5 && o.kind != 0x6)) return false;
+        const uint64_t unit = o.kind == 0x5 ? 1 : 2;
+        if (o.count > (table - o.content) / unit) return false;
+        for (uint64_t k = 0; k < o.count; ++k) {
+            const uint64_t c =
+                bigEndian(bytes, static_cast<size_t>(o.content + k * unit), static_cast<size_t>(unit));
+            if (c == 0 || (unit == 1 && c > 0x7F)) return false;
+            if (unit == 2 && c >= 0xD800 && c <= 0xDFFF) {
+                // A high surrogate followed by a low one is one character; anything else is not.
+                if (c > 0xDBFF || k + 1 >= o.count) return false;
+                const uint64_t next = bigEndian(bytes, static_cast<size_t>(o.content + (k + 1) * 2), 2);
+                if (next < 0xDC00 || next > 0xDFFF) return false;
+                ++k;
+            }
+        }
+        return true;
+    };
+    // The children of object i (references into the table), or false when it is malformed.
+    auto children = [&](uint64_t i, std::vector<uint64_t>& out) -> bool {
+        out.clear();
+        Object o;
+        if (!object(i, o)) return false;
+        if (o.kind != 0xA && o.kind != 0xB && o.kind != 0xC && o.kind != 0xD) return true;
+        uint64_t count = o.count;
+        if (o.kind == 0xD) {
             if (count > UINT64_MAX / 2) return false;
             count *= 2;
         }
-        if (count > (table - refs) / refSize) return false;
+        if (count > (table - o.content) / refSize) return false;
         out.reserve(static_cast<size_t>(count));
         for (uint64_t k = 0; k < count; ++k) {
-            const uint64_t ref = bigEndian(bytes, static_cast<size_t>(refs + k * refSize), refSize);
+            const uint64_t ref = bigEndian(bytes, static_cast<size_t>(o.content + k * refSize), refSize);
             if (ref >= objects) return false;
+            if (o.kind == 0xD && k < o.count && !isKey(ref)) return false;
             out.push_back(ref);
         }
         return true;

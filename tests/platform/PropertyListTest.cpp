@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using platform::Console;
@@ -101,8 +102,32 @@ TEST(PropertyListTest, EveryKindOfValueIsRead) {
     EXPECT_EQ(root->find("a")->asString(), "");
 }
 
-// libplist frees its trees recursively and copies a binary list's shared values once per
-// reference: the file's shape is bounded before it gets there, whatever the format.
+// A binary list of one dictionary holding `key` with the integer 1: ASCII, or UTF-16 (big-endian
+// bytes, two a character).
+std::string binaryDictWithKey(const std::string& key, bool utf16 = false) {
+    std::string out = "bplist00";
+    out += static_cast<char>(0xD1); // a dictionary of one entry: key 1, value 2
+    out += '\x01';
+    out += '\x02';
+    const size_t keyAt = out.size();
+    out += static_cast<char>((utf16 ? 0x60 : 0x50) | (utf16 ? key.size() / 2 : key.size()));
+    out += key;
+    const size_t valueAt = out.size();
+    out += "\x10\x01";
+    const size_t table = out.size();
+    out += static_cast<char>(8);
+    out += static_cast<char>(keyAt);
+    out += static_cast<char>(valueAt);
+    out += std::string(6, '\0');
+    out += '\x01'; // offset width
+    out += '\x01'; // reference width
+    for (uint64_t v : {uint64_t{3}, uint64_t{0}, static_cast<uint64_t>(table)})
+        for (int i = 7; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// libplist frees its trees recursively, copies a binary list's shared values once per reference
+// and aborts on a damaged key: the file's shape is checked before it gets there.
 TEST(PropertyListTest, NestingAndExpansionAreBoundedInBothFormats) {
     const int limit = PropertyList::kMaxDepth;
     const struct {
@@ -118,7 +143,20 @@ TEST(PropertyListTest, NestingAndExpansionAreBoundedInBothFormats) {
         {"binary 27,000 deep", binaryChain(27000, 1), "nests deeper than 32 levels"},
         {"binary 2^30 copies of one value", binaryChain(30, 2), "expands into more than 250000 values"},
         {"binary cycle", binaryChain(3, 1, true), "not a valid property list"},
+        // libplist aborts the process on a UTF-16 key holding a NUL (one damaged byte in a store).
+        {"binary UTF-16 key with a NUL", binaryDictWithKey(std::string("\x65\x43\x00\x00", 4), true),
+         "not a valid property list"},
+        {"binary UTF-16 key with a lone surrogate",
+         binaryDictWithKey(std::string("\xD8\x00\x00\x41", 4), true), "not a valid property list"},
+        {"binary key with a byte above ASCII", binaryDictWithKey("st\xB3geIdx"), "not a valid property list"},
     };
+    for (const auto& [key, utf16, name] :
+         {std::tuple{std::string("stageIdx"), false, std::string("stageIdx")},
+          std::tuple{std::string("\x00\x63\x00\x61\x00\x66\x00\xE9", 8), true, std::string("caf\xC3\xA9")}}) {
+        const auto plain = PropertyList::parse(binaryDictWithKey(key, utf16));
+        ASSERT_TRUE(plain && plain->find(name)) << name;
+        EXPECT_EQ(plain->find(name)->asInteger(), 1);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
