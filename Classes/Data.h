@@ -20,9 +20,9 @@ public:
     // What the game can show and count of IQ and life; a stored value outside is a damaged key.
     // IQ: at most 10 for each of the 80 stages, never below 0; the bar's label shows four digits.
     static constexpr double kLowestIq = 0, kHighestIq = 9999;
-    // Life: a full bar at most; below 0 it shows an empty bar until the tick ends the stage, which
-    // a few wrong moves in the same moment can take as far as -100.
-    static constexpr double kLowestLife = -100, kHighestLife = 100;
+    // Life: a full bar at most; below 0 it shows an empty bar until the next tick ends the stage.
+    // Wrong moves before that tick (five fingers in every frame of its six) reach -300 at worst.
+    static constexpr double kLowestLife = -1000, kHighestLife = 100;
 
     // The store's keys, one per field and spelled as it, in field order.
     static const std::array<const char*, 15>& storedKeys();

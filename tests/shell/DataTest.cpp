@@ -284,6 +284,7 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
         {"life", "<real>inf</real>", life, 100},
         {"life", "<real>-inf</real>", life, 100},
         {"life", "<real>1e6</real>", life, 100},
+        {"life", "<real>-1e6</real>", life, 100},
         {"life", "<array/>", life, 100},
         {"stageNum", "<string>35</string>", [](const Data& d) { return d.stageNum(); }, 1},
         {"checkptNum", "<real>nan</real>", [](const Data& d) { return d.checkptNum(); }, -1},
