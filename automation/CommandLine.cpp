@@ -67,7 +67,8 @@ Options:
   --resources DIR    the game's resources (default: the build's resource folder)
   --help             this text
 
-Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error or bad options.
+Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error, bad options or a
+game that cannot start (its resources missing, its data folder in use by another game).
 
 )";
     return text + Script::reference();
