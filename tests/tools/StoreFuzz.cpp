@@ -3,7 +3,8 @@
 //
 //   store_fuzz [--cases N] [--seed S] [--case K]      (or WOBBLECORK_FUZZ_CASES=N)
 //
-// make test runs 2,500 cases; by hand, a long run of millions:
+// make test runs 3,000 cases (every game key with every wrong kind among them); by hand, a long
+// run of millions:
 //   build/debug/tests/store_fuzz --cases 2000000 --seed 7
 // and one case again, alone: --seed 7 --case 123456. Every case's mutation follows from the seed
 // and its number, and the kinds take turns, so even a short run meets every kind.
@@ -289,6 +290,7 @@ Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
     Record record = seeds.records[rng() % seeds.records.size()];
     const std::string& file = seeds.files[rng() % seeds.files.size()];
     auto someKey = [&]() -> Entry& { return record[rng() % record.size()]; };
+    const uint64_t turn = index / kKinds;
     Case c;
     switch (index % kKinds) {
     case 0:
@@ -301,15 +303,19 @@ Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
         c = {"truncated", file.substr(0, rng() % (file.size() + 1))};
         break;
     case 3:
-        someKey().second = kWrongKinds[rng() % kWrongKinds.size()];
+        // Turn by turn every game key meets every kind (225 turns), now and then with a second.
+        record[turn % record.size()].second = kWrongKinds[(turn / record.size()) % kWrongKinds.size()];
         if (rng() % 3 == 0) someKey().second = kWrongKinds[rng() % kWrongKinds.size()];
         c = {"a key of the wrong kind", xml(record)};
         break;
-    case 4:
-        someKey().second = numberElement(rng);
+    case 4: {
+        const std::string& n = kNumbers[(turn / record.size()) % kNumbers.size()];
+        record[turn % record.size()].second =
+            rng() % 2 ? "<real>" + n + "</real>" : "<integer>" + n + "</integer>";
         if (rng() % 3 == 0) someKey().second = numberElement(rng);
         c = {"huge, tiny or non-finite numbers", xml(record)};
         break;
+    }
     case 5: {
         Entry& e = someKey();
         switch (rng() % 3) {
