@@ -6,6 +6,7 @@
 // the store holds, as a signed value.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class Data {
@@ -16,7 +17,18 @@ public:
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
 
-    // Loads the record, or on a store without "stageIdx" writes the first-launch values.
+    // What the game can show and count of IQ and life; a stored value outside is a damaged key.
+    // IQ: at most 10 for each of the 80 stages, never below 0; the bar's label shows four digits.
+    static constexpr double kLowestIq = 0, kHighestIq = 9999;
+    // Life: a full bar at most; below 0 it shows an empty bar until the next tick ends the stage.
+    // Wrong moves before that tick (five fingers in every frame of its six) reach -300 at worst.
+    static constexpr double kLowestLife = -1000, kHighestLife = 100;
+
+    // The store's keys, one per field and spelled as it, in field order.
+    static const std::array<const char*, 15>& storedKeys();
+
+    // Loads the record, or on a store without a usable "stageIdx" writes the first-launch values
+    // (keeping a copy of a file that held the game's other keys).
     static void initData();
     static void loadFromDisk();
     static void saveToDisk();

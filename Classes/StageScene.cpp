@@ -156,6 +156,10 @@ void StageScene::pause() {
 }
 
 void StageScene::resume() {
+    // A scene on its way out keeps its tick stopped: a second finger on resume in the touch that
+    // pressed the menu button, or a hint alert answered after the slide began, would otherwise run
+    // the tick in the outgoing scene, and a tick that runs out asks for the fail screen from there.
+    if (isLeaving_) return;
     Director::get().resume();
     resumeStageHeader();
     resumeMusic();

@@ -68,7 +68,8 @@ public:
     void playStage();
     // The scene is on its way out (the bar asked for the fail screen, or the pause overlay for the
     // main menu): from now on the outgoing stage's passes and wrong moves change nothing, so a
-    // delayed pass during the transition can neither move the restart point nor save progress.
+    // delayed pass during the transition can neither move the restart point nor save progress;
+    // resume does nothing and the bar takes no more buttons, so the tick stays as it is.
     void willLeave() { isLeaving_ = true; }
     bool isLeaving() const { return isLeaving_; }
 

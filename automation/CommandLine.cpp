@@ -7,10 +7,13 @@
 #include "automation/Script.h"
 #include "automation/ScriptRunner.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 
 namespace automation {
 
@@ -64,7 +67,8 @@ Options:
   --resources DIR    the game's resources (default: the build's resource folder)
   --help             this text
 
-Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error or bad options.
+Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error, bad options or a
+game that cannot start (its resources missing, its data folder in use by another game).
 
 )";
     return text + Script::reference();
@@ -85,6 +89,14 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
 
     Game::Options game;
     game.resourceDir = o.resourceDir.empty() ? defaultResourceDir : o.resourceDir;
+    // Without its resources the game would start with every picture missing and call it a success.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(game.resourceDir, ec)) {
+        std::cerr << "wobblecork: the resource folder " << game.resourceDir
+                  << (std::filesystem::exists(game.resourceDir, ec) ? " is not a folder\n"
+                                                                    : " does not exist\n");
+        return ScriptRunner::kScriptError;
+    }
     game.dataDir = o.dataDir;
     game.seed = o.seed;
     game.windowed = !o.headless;
@@ -98,14 +110,23 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
             return 0;
         }
 
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "wobblecork: cannot read the script " << o.script << "\n";
+        // A folder opens as a stream that reads nothing, which would run as an empty script.
+        if (std::filesystem::is_directory(o.script, ec)) {
+            std::cerr << "wobblecork: the script " << o.script << " is a folder, not a file\n";
             return ScriptRunner::kScriptError;
         }
-        std::ostringstream source;
-        source << in.rdbuf();
-        auto script = Script::parse(source.str());
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "wobblecork: cannot read the script " << o.script << " (" << std::strerror(errno)
+                      << ")\n";
+            return ScriptRunner::kScriptError;
+        }
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            std::cerr << "wobblecork: reading the script " << o.script << " failed\n";
+            return ScriptRunner::kScriptError;
+        }
+        auto script = Script::parse(source);
         if (auto* error = std::get_if<ScriptError>(&script)) {
             std::cerr << o.script << ":" << error->line << ": script error: " << error->message << "\n";
             return ScriptRunner::kScriptError;

@@ -3,7 +3,8 @@
 //   wobblecork --script FILE                     the script played in a window, in real time
 //   wobblecork --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
 // Exit codes: 0 every expectation held (or the player closed the game), 1 an expectation failed,
-// 2 a script error or a bad command line. `--help` lists the options and the script commands.
+// 2 a script error, a bad command line, or a game that cannot start (its resource folder missing,
+// its data folder in use by another game). `--help` lists the options and the script commands.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Boots, steps and tears down the game for the runner and the tests.
 //
-// Boot, in this order: a data folder (fresh and temporary unless given); the store written if the
-// options ask for stored progress; every process-wide service put back as new (director,
+// Boot, in this order: a data folder (fresh and temporary unless given) and its lock; the store
+// written if the options ask for stored progress; every process-wide service put back as new (director,
 // application, alerts, Data, store, console, audio counts, random seed); the SDL backend started
 // headless or windowed, which installs fonts, images, audio and the host; then the player's own
 // start-up, Application::launch with ZuboAppDelegate. Teardown undoes it in reverse, so that the
@@ -81,6 +81,7 @@ void Game::boot() {
 
     resetProcessState();
     if (!dataDir_.empty()) {
+        lockDataFolder();
         writeStore(options_);
         platform::UserDefaults::standard().open(dataDir_);
     }
@@ -94,8 +95,10 @@ void Game::boot() {
                                    options_.playerStore || options_.desktopInput});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
-    if (dataDir_.empty() && platform::Application::get().host())
+    if (dataDir_.empty() && platform::Application::get().host()) {
         dataDir_ = platform::Application::get().host()->dataDirectory();
+        if (!dataDir_.empty()) lockDataFolder();
+    }
 
     delegate_ = std::make_unique<ZuboAppDelegate>();
     platform::Application& app = platform::Application::get();
@@ -116,7 +119,13 @@ void Game::teardown() {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
+    dataLock_.unlock();
     gameRunning = false;
+}
+
+void Game::lockDataFolder() {
+    std::string problem;
+    if (!dataLock_.lock(dataDir_, problem)) throw std::runtime_error(problem);
 }
 
 void Game::writeStore(const Options& options) const {
@@ -291,7 +300,33 @@ engine::Point Game::scenePosition(const engine::Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
 }
 
+namespace {
+
+// Whether `file` names the store, one of its temporary or damaged copies ("defaults.plist..."
+// in the data folder), or a link to one of them.
+bool isStoreFile(const std::string& file, const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    if (dataDir.empty() || file.empty()) return false;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(dataDir, ec);
+    const fs::path target = fs::absolute(file, ec);
+    for (const fs::path& p : {fs::weakly_canonical(target.parent_path(), ec) / target.filename(),
+                              fs::weakly_canonical(target, ec)}) {
+        if (p.parent_path() == folder &&
+            p.filename().string().rfind(platform::UserDefaults::kFileName, 0) == 0)
+            return true;
+    }
+    const fs::path store = fs::path(dataDir) / platform::UserDefaults::kFileName;
+    return fs::exists(target, ec) && fs::exists(store, ec) && fs::equivalent(target, store, ec);
+}
+
+} // namespace
+
 bool Game::shot(const std::string& file) {
+    if (isStoreFile(file, dataDir_)) {
+        error_ = file + " is the game's store; a shot never writes over it";
+        return false;
+    }
     if (!backend_->saveScreenshot(file)) {
         error_ = "cannot write " + file;
         return false;

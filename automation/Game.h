@@ -25,6 +25,8 @@
 //   automation::Json s = game.state();   // paths as in scripts: s["nodes/#"], s["alerts/0/title"]
 //   EXPECT_EQ(s["data/iq"], 10);  EXPECT_EQ(game.data().life(), 100);  game.stageHeader()->...
 //
+// The data folder is locked for as long as the game runs: a game booted on a folder another game (in
+// this or another process) holds throws std::runtime_error saying so, before it touches the store.
 // Only one Game exists at a time (a second throws std::logic_error); its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.
 // Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
@@ -38,6 +40,7 @@
 #include "engine/Geometry.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/ApplicationDelegate.h"
+#include "platform/DataFolderLock.h"
 #include "platform/NetworkMonitor.h"
 
 #include <cstdint>
@@ -149,7 +152,8 @@ public:
     engine::Node* find(const NodeSelector& selector, int nth = 0) const;
     // A node's position in scene points, through its ancestors.
     static engine::Point scenePosition(const engine::Node* node);
-    // Draws the current frame and saves it as a PNG; false (error() says why) when it cannot.
+    // Draws the current frame and saves it as a PNG; false (error() says why) when it cannot be
+    // written whole, or when the file is the game's store (or a copy of it in the data folder).
     bool shot(const std::string& file);
 
     // --- the game objects, for C++ checks --------------------------------------------------------
@@ -181,10 +185,13 @@ private:
     void teardown();
     void frame();
     void writeStore(const Options& options) const;
+    void lockDataFolder();
 
     Options options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
+    // Held from before the store is first touched until the game has ended.
+    platform::DataFolderLock dataLock_;
     std::unique_ptr<backend::Runtime> backend_;
     double nextFrameAt_ = 0; // windowed: when the next frame is due on the monotonic clock
     bool closed_ = false;

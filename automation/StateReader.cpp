@@ -26,10 +26,11 @@
 #include "platform/AlertCenter.h"
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <string_view>
 
 namespace automation {
 
@@ -168,21 +169,38 @@ Json StateReader::nodes(const engine::Scene* scene) {
 }
 
 Json StateReader::savedStore(const std::string& dataDir) {
-    const std::filesystem::path file = std::filesystem::path(dataDir) / "defaults.plist";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Json();
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const auto root = platform::PropertyList::parse(bytes.str());
+    const std::filesystem::path file = std::filesystem::path(dataDir) / platform::UserDefaults::kFileName;
+    std::string bytes, problem;
+    if (platform::PropertyList::readFile(file.string(), platform::UserDefaults::kMaxFileBytes, bytes,
+                                         problem) != platform::PropertyList::FileStatus::Read)
+        return Json();
+    const auto root = platform::PropertyList::parse(bytes);
     if (!root || !root->isDict()) return Json();
-    Json out = Json::object();
+    // The game's keys only, in field order; a foreign key of the file is none of the state's
+    // business (and a file may hold any number of them). A missing key is null.
+    std::map<std::string_view, const platform::PlistValue*> held;
+    for (const char* key : Data::storedKeys()) held[key] = nullptr;
     for (const auto& [key, value] : root->asDict()) {
-        if (value.isInteger()) out.set(key, static_cast<long long>(value.asInteger()));
-        // The store's reals are the game's floats; show them as the float they load back as.
-        else if (value.isReal()) out.set(key, static_cast<float>(value.asReal()));
-        else if (value.isBool()) out.set(key, value.asBool());
-        else if (value.isString()) out.set(key, value.asString());
-        else out.set(key, Json());
+        auto it = held.find(key);
+        if (it != held.end() && !it->second) it->second = &value;
+    }
+    Json out = Json::object();
+    for (const char* key : Data::storedKeys()) {
+        const platform::PlistValue* value = held[key];
+        Json shown;
+        if (!value)
+            shown = Json();
+        else if (value->isInteger())
+            shown = static_cast<long long>(value->asInteger());
+        // The store's reals are the game's floats; show them as the float they load back as
+        // (beyond a float's range, as the infinity the store reads; JSON writes that as null).
+        else if (value->isReal())
+            shown = platform::UserDefaults::toFloat(value->asReal());
+        else if (value->isBool())
+            shown = value->asBool();
+        else if (value->isString())
+            shown = value->asString();
+        out.set(key, shown);
     }
     return out;
 }

@@ -65,10 +65,7 @@ void Director::installPending() {
         // to enter (the accelerometer's receiver, the touch handlers).
         Ptr<Scene> old = std::move(running_);
         running_ = next;
-        if (old) {
-            old->onExit();
-            old->cleanup();
-        }
+        retire(std::move(old));
         running_->onEnter();
         touchDispatcher_.setSuspended(pending_ != nullptr);
         return;
@@ -92,11 +89,15 @@ void Director::finishTransition() {
     incoming_ = nullptr;
     transition_ = Transition::None;
     transitionElapsed_ = 0;
-    if (old) {
-        old->onExit();
-        old->cleanup();
-    }
+    retire(std::move(old));
     touchDispatcher_.setSuspended(pending_ != nullptr);
+}
+
+void Director::retire(Ptr<Scene> scene) {
+    if (!scene) return;
+    scene->onExit();
+    scene->cleanup();
+    retired_.push_back(std::move(scene));
 }
 
 AffineTransform Director::transitionTransform(bool incoming, float t) const {
@@ -134,6 +135,11 @@ void Director::mainLoop(float dt) {
     if (!paused_) scheduler_.tick(dt);
     if (!paused_) stepTransition(dt);
     installPending();
+    // Step 4: every callback of the frame has returned. Moved out first, since freeing a scene
+    // may release nodes whose destructors reach the director.
+    std::vector<Ptr<Scene>> retired = std::move(retired_);
+    retired_.clear();
+    retired.clear();
     ++frames_;
     time_ += dt;
     drawScene();
@@ -175,6 +181,9 @@ void Director::end() {
     scheduler_.removeAll();
     accelerometer_.reset();
     running = incoming = nullptr;
+    std::vector<Ptr<Scene>> retired = std::move(retired_);
+    retired_.clear();
+    retired.clear();
     textureCache_.removeAllTextures();
     textureCache_.setImageSource(nullptr);
     fontMetrics_ = nullptr;

@@ -4,7 +4,7 @@
 //   2. scheduler tick (updates, timers, actions) unless paused; dt is 0 after setNextDeltaTimeZero
 //   3. the running transition is stepped (unless paused) and ends when its time is up; then a
 //      pending scene is installed: at once without a transition, else its transition starts
-//   4. nodes released during the frame are freed as their last holder lets go (reference counts)
+//   4. scenes that left during the frame are let go; every node is freed as its last holder lets go
 //   5. the frame is drawn into the draw list: the running scene (during a transition the
 //      outgoing and the incoming one, moved as the transition asks), then the overlay
 //
@@ -12,6 +12,9 @@
 // the outgoing scene keeps running until the end, then exits and is cleaned up. No touches are
 // delivered from the moment a transition is asked for until it ends. A replace asked for while a
 // transition runs first finishes the running one at once.
+// NOTE: a scene that leaves is exited and cleaned up at once but held until step 4 of its frame
+// (touch deliveries are step 1), so a callback that replaced the scene from inside it, and so
+// ended its transition, still runs on live nodes: its own and every ancestor's.
 #pragma once
 
 #include "engine/Accelerometer.h"
@@ -24,6 +27,8 @@
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -88,6 +93,8 @@ private:
     void installPending();
     void stepTransition(float dt);
     void finishTransition();
+    // The scene that left: exited and cleaned up now, freed at step 4 of the frame.
+    void retire(Ptr<Scene> scene);
     // Where the outgoing or incoming scene is drawn at progress t (0 to 1); scale 0 hides it.
     AffineTransform transitionTransform(bool incoming, float t) const;
 
@@ -101,6 +108,7 @@ private:
     Ptr<Scene> running_;
     Ptr<Scene> pending_;
     Ptr<Scene> incoming_;
+    std::vector<Ptr<Scene>> retired_;
     Transition pendingTransition_ = Transition::None;
     Transition transition_ = Transition::None;
     float pendingDuration_ = 0;

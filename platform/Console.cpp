@@ -15,21 +15,24 @@ std::vector<std::string>& warningRecord() {
     static std::vector<std::string> warnings;
     return warnings;
 }
+bool quiet = false;
 } // namespace
 
 void Console::log(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (!quiet) std::fprintf(stderr, "%s\n", line.c_str());
     lineRecord().push_back(line);
 }
 
 const std::vector<std::string>& Console::lines() { return lineRecord(); }
 
 void Console::warn(const std::string& message) {
-    std::fprintf(stderr, "wobblecork: %s\n", message.c_str());
+    if (!quiet) std::fprintf(stderr, "wobblecork: %s\n", message.c_str());
     warningRecord().push_back(message);
 }
 
 const std::vector<std::string>& Console::warnings() { return warningRecord(); }
+
+void Console::setQuiet(bool q) { quiet = q; }
 
 void Console::clear() {
     lineRecord().clear();

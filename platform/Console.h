@@ -21,6 +21,9 @@ public:
 
     // Forgets both records (tests, Application::reset).
     static void clear();
+    // Keeps the records but writes nothing to standard error (tools that read thousands of
+    // damaged files on purpose).
+    static void setQuiet(bool quiet);
 };
 
 } // namespace platform

@@ -7,20 +7,24 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-// Larger files are not property lists of ours, and libplist takes a 32-bit length.
-constexpr size_t kMaxFileSize = 64u << 20;
-
-PlistValue convert(plist_t node) {
+// A value below level kMaxDepth (the root is level 0) makes the conversion fail (`tooDeep`); the
+// recursion is bounded by that, not by the file.
+PlistValue convert(plist_t node, int depth, bool& tooDeep) {
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
         uint64_t length = 0;
@@ -54,17 +58,26 @@ PlistValue convert(plist_t node) {
         return PlistValue(std::string(d ? d : "", d ? length : 0));
     }
     case PLIST_ARRAY: {
+        if (depth >= PropertyList::kMaxDepth && plist_array_get_size(node) > 0) {
+            tooDeep = true;
+            return PlistValue();
+        }
         PlistArray items;
         const uint32_t n = plist_array_get_size(node);
         items.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) items.push_back(convert(plist_array_get_item(node, i)));
+        for (uint32_t i = 0; i < n && !tooDeep; ++i)
+            items.push_back(convert(plist_array_get_item(node, i), depth + 1, tooDeep));
         return PlistValue(std::move(items));
     }
     case PLIST_DICT: {
+        if (depth >= PropertyList::kMaxDepth && plist_dict_get_size(node) > 0) {
+            tooDeep = true;
+            return PlistValue();
+        }
         PlistDict entries;
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
-        for (;;) {
+        while (!tooDeep) {
             char* key = nullptr;
             plist_t value = nullptr;
             plist_dict_next_item(node, it, &key, &value);
@@ -72,7 +85,7 @@ PlistValue convert(plist_t node) {
                 std::free(key);
                 break;
             }
-            entries.emplace_back(key ? key : "", convert(value));
+            entries.emplace_back(key ? key : "", convert(value, depth + 1, tooDeep));
             std::free(key);
         }
         std::free(it);
@@ -81,6 +94,174 @@ PlistValue convert(plist_t node) {
     default:
         return PlistValue();
     }
+}
+
+// --- the shape of a file, checked before libplist sees it -----------------------------------------
+// libplist frees (and writes) its trees recursively and copies a binary list's shared objects
+// once per reference, so a small file can nest deep enough to overflow the stack or expand into
+// more nodes than memory holds. These checks bound both before the parse, without recursion.
+
+bool isBinaryPropertyList(const std::string& bytes) {
+    return bytes.size() >= 8 && bytes.compare(0, 8, "bplist00") == 0;
+}
+
+// An XML list: every container opens with "<array" or "<dict", so their number bounds the depth
+// whatever the file's comments and text hold (the exact depth is checked while converting).
+bool xmlContainersWithinBound(const std::string& bytes) {
+    size_t count = 0;
+    for (size_t at = bytes.find('<'); at != std::string::npos; at = bytes.find('<', at + 1)) {
+        if (bytes.compare(at, 6, "<array") == 0 || bytes.compare(at, 5, "<dict") == 0) {
+            if (++count > PropertyList::kMaxContainers) return false;
+        }
+    }
+    return true;
+}
+
+uint64_t bigEndian(const std::string& bytes, size_t at, size_t width) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < width; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// A binary list's object graph from its trailer and offset table: the depth and the number of
+// nodes libplist would build from the top object (a shared object counts once per reference), and
+// dictionary keys that libplist can take. Answers an empty string when all is well, else what is
+// wrong.
+std::string binaryShapeProblem(const std::string& bytes) {
+    const char* const malformed = "it is not a valid property list";
+    constexpr size_t kTrailer = 32;
+    if (bytes.size() < 8 + kTrailer) return malformed;
+    const size_t trailer = bytes.size() - kTrailer;
+    const size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
+    const size_t refSize = static_cast<unsigned char>(bytes[trailer + 7]);
+    const uint64_t objects = bigEndian(bytes, trailer + 8, 8);
+    const uint64_t top = bigEndian(bytes, trailer + 16, 8);
+    const uint64_t table = bigEndian(bytes, trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8) return malformed;
+    if (objects == 0 || top >= objects || table < 8 || table > trailer) return malformed;
+    if (objects > (trailer - table) / offsetSize) return malformed;
+
+    // Where object i starts, its marker, and its count of elements (or bytes, or characters) with
+    // where they start; false when it lies outside the objects.
+    struct Object {
+        unsigned kind = 0;
+        uint64_t count = 0;
+        uint64_t content = 0;
+    };
+    auto object = [&](uint64_t i, Object& o) -> bool {
+        const uint64_t at = bigEndian(bytes, static_cast<size_t>(table + i * offsetSize), offsetSize);
+        if (at < 8 || at >= table) return false;
+        const unsigned marker = static_cast<unsigned char>(bytes[at]);
+        o.kind = marker >> 4;
+        o.count = marker & 0xF;
+        o.content = at + 1;
+        const bool counted = o.kind == 0x4 || o.kind == 0x5 || o.kind == 0x6 || o.kind >= 0xA;
+        if (o.count == 0xF && counted) {
+            if (o.content >= table) return false;
+            const unsigned intMarker = static_cast<unsigned char>(bytes[o.content]);
+            if ((intMarker >> 4) != 0x1 || (intMarker & 0xF) > 3) return false;
+            const size_t width = size_t{1} << (intMarker & 0xF);
+            if (o.content + 1 + width > table) return false;
+            o.count = bigEndian(bytes, static_cast<size_t>(o.content + 1), width);
+            o.content += 1 + width;
+        }
+        return true;
+    };
+    // A dictionary's key must be an ASCII string of bytes 1 to 127, or UTF-16 without a NUL or a
+    // lone surrogate: libplist aborts the process on an "ASCII" key with a byte above 127.
+    auto isKey = [&](uint64_t i) -> bool {
+        Object o;
+        if (!object(i, o) || (o.kind != 0x5 && o.kind != 0x6)) return false;
+        const uint64_t unit = o.kind == 0x5 ? 1 : 2;
+        if (o.count > (table - o.content) / unit) return false;
+        for (uint64_t k = 0; k < o.count; ++k) {
+            const uint64_t c =
+                bigEndian(bytes, static_cast<size_t>(o.content + k * unit), static_cast<size_t>(unit));
+            if (c == 0 || (unit == 1 && c > 0x7F)) return false;
+            if (unit == 2 && c >= 0xD800 && c <= 0xDFFF) {
+                // A high surrogate followed by a low one is one character; anything else is not.
+                if (c > 0xDBFF || k + 1 >= o.count) return false;
+                const uint64_t next = bigEndian(bytes, static_cast<size_t>(o.content + (k + 1) * 2), 2);
+                if (next < 0xDC00 || next > 0xDFFF) return false;
+                ++k;
+            }
+        }
+        return true;
+    };
+    // The children of object i (references into the table), or false when it is malformed.
+    auto children = [&](uint64_t i, std::vector<uint64_t>& out) -> bool {
+        out.clear();
+        Object o;
+        if (!object(i, o)) return false;
+        if (o.kind != 0xA && o.kind != 0xB && o.kind != 0xC && o.kind != 0xD) return true;
+        uint64_t count = o.count;
+        if (o.kind == 0xD) {
+            if (count > UINT64_MAX / 2) return false;
+            count *= 2;
+        }
+        if (count > (table - o.content) / refSize) return false;
+        out.reserve(static_cast<size_t>(count));
+        for (uint64_t k = 0; k < count; ++k) {
+            const uint64_t ref = bigEndian(bytes, static_cast<size_t>(o.content + k * refSize), refSize);
+            if (ref >= objects) return false;
+            if (o.kind == 0xD && k < o.count && !isKey(ref)) return false;
+            out.push_back(ref);
+        }
+        return true;
+    };
+
+    // Depth first from the top object on an explicit stack; each object is expanded once, keeping
+    // the height and node count of what hangs from it. An object met again while still open is a
+    // cycle (libplist refuses those too). Levels count from the top object's 0.
+    enum : uint8_t { kNew, kOpen, kDone };
+    const size_t n = static_cast<size_t>(objects);
+    std::vector<uint8_t> state(n, kNew);
+    std::vector<uint64_t> height(n, 0), nodes(n, 0);
+    struct Frame {
+        uint64_t object;
+        std::vector<uint64_t> children;
+        size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](uint64_t i) -> bool {
+        Frame f{i, {}, 0};
+        if (!children(i, f.children)) return false;
+        state[static_cast<size_t>(i)] = kOpen;
+        stack.push_back(std::move(f));
+        return true;
+    };
+    const std::string tooDeep = "it nests deeper than " + std::to_string(PropertyList::kMaxDepth) + " levels";
+    const uint64_t maxLevel = static_cast<uint64_t>(PropertyList::kMaxDepth);
+    if (!open(top)) return malformed;
+    while (!stack.empty()) {
+        if (stack.back().next < stack.back().children.size()) {
+            const uint64_t child = stack.back().children[stack.back().next++];
+            const uint64_t level = stack.size();
+            const uint8_t seen = state[static_cast<size_t>(child)];
+            if (seen == kOpen) return malformed;
+            if (seen == kDone) {
+                if (level + height[static_cast<size_t>(child)] - 1 > maxLevel) return tooDeep;
+                continue;
+            }
+            if (level > maxLevel) return tooDeep;
+            if (!open(child)) return malformed;
+            continue;
+        }
+        const Frame& f = stack.back();
+        const size_t i = static_cast<size_t>(f.object);
+        uint64_t h = 0, total = 1;
+        for (uint64_t child : f.children) {
+            h = std::max(h, height[static_cast<size_t>(child)]);
+            total += nodes[static_cast<size_t>(child)];
+            if (total > PropertyList::kMaxNodes)
+                return "it expands into more than " + std::to_string(PropertyList::kMaxNodes) + " values";
+        }
+        height[i] = h + 1;
+        nodes[i] = total;
+        state[i] = kDone;
+        stack.pop_back();
+    }
+    return {};
 }
 
 } // namespace
@@ -92,28 +273,116 @@ std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::str
     };
     if (bytes.empty()) return fail("the file is empty");
     if (bytes.size() > kMaxFileSize) return fail("the file is too large to be a property list");
+    std::string problem;
+    if (isBinaryPropertyList(bytes))
+        problem = binaryShapeProblem(bytes);
+    else if (!xmlContainersWithinBound(bytes))
+        problem = "it holds more than " + std::to_string(kMaxContainers) + " arrays and dictionaries";
+    if (!problem.empty()) {
+        if (error) *error = problem;
+        return std::nullopt;
+    }
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return fail("it is not a valid property list");
-    PlistValue value = convert(root);
+    bool tooDeep = false;
+    PlistValue value = convert(root, 0, tooDeep);
     plist_free(root);
+    if (tooDeep) {
+        if (error) *error = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     return value;
 }
 
-PlistDict PropertyList::readDictionary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Console::warn(path + ": cannot be read (" + std::strerror(errno) + "); using an empty table");
-        return {};
+namespace {
+
+// What stands at a path that is not a regular file, for the message.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is not a regular file";
+}
+
+} // namespace
+
+PropertyList::FileStatus PropertyList::readFile(const std::string& path, size_t maxBytes, std::string& bytes,
+                                                std::string& problem) {
+    bytes.clear();
+    problem.clear();
+    auto unreadable = [&](std::string why) {
+        problem = std::move(why);
+        bytes.clear();
+        return FileStatus::Unreadable;
+    };
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        if (errno == ENOENT) return FileStatus::Missing;
+        return unreadable(std::string("it cannot be looked at: ") + std::strerror(errno));
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        Console::warn(path + ": reading failed; using an empty table");
+    // Classified before opening: opening a socket fails and a device may block.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0)
+        return unreadable(errno == ENOENT ? std::string("it is a link to nothing")
+                                          : std::string("it cannot be looked at: ") + std::strerror(errno));
+    if (!S_ISREG(target.st_mode)) return unreadable(notAFile(target.st_mode));
+
+    // Non-blocking, in case something else has taken the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return unreadable(std::string("it cannot be opened: ") + std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const mode_t mode = opened.st_mode;
+        ::close(fd);
+        return unreadable(notAFile(mode));
+    }
+    auto tooLarge = [&] {
+        return "it is larger than " + std::to_string(maxBytes) + " bytes, the most the game reads";
+    };
+    if (static_cast<uint64_t>(opened.st_size) > maxBytes) {
+        ::close(fd);
+        return unreadable(tooLarge());
+    }
+    // Read to the bound and one byte past it: a file that grows while it is read stops there.
+    bytes.resize(static_cast<size_t>(opened.st_size) + 1);
+    size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > maxBytes) break;
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            return unreadable(std::string("reading it failed: ") + std::strerror(saved));
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (have > maxBytes) return unreadable(tooLarge());
+    bytes.resize(have);
+    return FileStatus::Read;
+}
+
+PlistDict PropertyList::readDictionary(const std::string& path) {
+    std::string bytes, problem;
+    switch (readFile(path, kMaxFileSize, bytes, problem)) {
+    case FileStatus::Missing:
+        Console::warn(path + ": cannot be read (" + std::strerror(ENOENT) + "); using an empty table");
         return {};
+    case FileStatus::Unreadable:
+        Console::warn(path + ": cannot be read (" + problem + "); using an empty table");
+        return {};
+    case FileStatus::Read:
+        break;
     }
     std::string error;
-    std::optional<PlistValue> root = parse(bytes.str(), &error);
+    std::optional<PlistValue> root = parse(bytes, &error);
     if (!root) {
         Console::warn(path + ": " + error + "; using an empty table");
         return {};

@@ -1,8 +1,10 @@
 // The store's file handling. The order of a save is what makes it crash-safe:
-//   1. the whole new store is written to "defaults.plist.saving" and fsync'ed,
+//   1. the whole new store is written to a new file of a name no other file has
+//      ("defaults.plist.saving-XXXXXX") and fsync'ed,
 //   2. it is renamed over "defaults.plist" (atomic on one file system),
 //   3. the folder is fsync'ed so the rename itself survives a power cut.
-// A crash before 2 leaves the old store and a stray ".saving" file, which the next open removes.
+// A crash before 2 leaves the old store and a stray ".saving-" file, which the next open removes;
+// whatever else bears such a name (a folder, say) is named and left alone, and saves go on.
 #include "platform/UserDefaults.h"
 
 #include "platform/Application.h"
@@ -13,11 +15,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Saves are written to "<store>.saving-XXXXXX"; earlier versions used "<store>.saving".
 constexpr const char* kSavingSuffix = ".saving";
 
 plist_t toPlist(const PlistValue& value) {
@@ -89,6 +93,7 @@ std::string UserDefaults::filePath() const {
 void UserDefaults::open(const std::string& directory) {
     directory_ = directory;
     values_.clear();
+    readBytes_.clear();
     dirty_ = false;
     saveBlocked_ = false;
     opened_ = true;
@@ -98,6 +103,7 @@ void UserDefaults::open(const std::string& directory) {
 void UserDefaults::reset() {
     directory_.clear();
     values_.clear();
+    readBytes_.clear();
     opened_ = false;
     dirty_ = false;
     saveBlocked_ = false;
@@ -114,29 +120,21 @@ void UserDefaults::ensureOpen() {
 void UserDefaults::load() {
     if (directory_.empty()) return;
     const std::string path = filePath();
-    std::error_code ec;
 
-    // A save that never reached its rename; the store file itself is still whole.
-    const std::string saving = path + kSavingSuffix;
-    if (fs::exists(saving, ec)) {
-        Console::warn(saving + ": an unfinished save was left behind; removed it (the store is unchanged)");
-        fs::remove(saving, ec);
-    }
+    removeUnfinishedSaves();
 
-    if (!fs::exists(path, ec)) return; // a first launch
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        moveAside(std::string("it cannot be opened: ") + std::strerror(errno));
+    std::string bytes, problem;
+    switch (PropertyList::readFile(path, kMaxFileBytes, bytes, problem)) {
+    case PropertyList::FileStatus::Missing:
+        return; // a first launch
+    case PropertyList::FileStatus::Unreadable:
+        moveAside(problem);
         return;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        moveAside("reading it failed");
-        return;
+    case PropertyList::FileStatus::Read:
+        break;
     }
     std::string error;
-    std::optional<PlistValue> root = PropertyList::parse(bytes.str(), &error);
+    std::optional<PlistValue> root = PropertyList::parse(bytes, &error);
     if (!root) {
         moveAside(error);
         return;
@@ -146,13 +144,50 @@ void UserDefaults::load() {
         return;
     }
     for (const auto& [key, value] : root->asDict()) values_[key] = value;
+    readBytes_ = std::move(bytes);
+}
+
+std::string UserDefaults::damagedCopyName() const {
+    const std::string path = filePath();
+    std::string target = path + ".damaged-" + timestamp();
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
+        target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    return target;
+}
+
+// Saves that never reached their rename; the store file itself is still whole. Only regular files
+// are removed, and the message says what was there.
+void UserDefaults::removeUnfinishedSaves() {
+    const std::string prefix = std::string(kFileName) + kSavingSuffix;
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == prefix || name.rfind(prefix + "-", 0) == 0) found.push_back(it->path());
+    }
+    for (const fs::path& leftover : found) {
+        const fs::file_type type = fs::symlink_status(leftover, ec).type();
+        if (type != fs::file_type::regular) {
+            Console::warn(
+                leftover.string() + ": " +
+                (type == fs::file_type::directory ? "a folder" : "something that is not a file") +
+                " bears the name of an unfinished save; left it as it is (saves do not need its name)");
+            continue;
+        }
+        if (!fs::remove(leftover, ec))
+            Console::warn(leftover.string() +
+                          ": an unfinished save was left behind and could not be removed (" + ec.message() +
+                          "); the store is unchanged");
+        else
+            Console::warn(leftover.string() +
+                          ": an unfinished save was left behind; removed it (the store is unchanged)");
+    }
 }
 
 void UserDefaults::moveAside(const std::string& problem) {
     const std::string path = filePath();
-    std::string target = path + ".damaged-" + timestamp();
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    const std::string target = damagedCopyName();
     const int renamed = rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
     if (renamed != 0) {
         saveBlocked_ = true;
@@ -162,6 +197,25 @@ void UserDefaults::moveAside(const std::string& problem) {
     }
     Console::warn(path + ": the saved progress is unreadable (" + problem + "); kept it as " + target +
                   " and starting as on a first launch");
+}
+
+bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& consequence) {
+    const std::string path = filePath();
+    const std::string target = damagedCopyName();
+    // A new file of its own (never over another), flushed before the save that replaces the store.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool kept = fd >= 0 && writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
+    const int saved = errno;
+    if (fd >= 0 && ::close(fd) != 0) kept = false;
+    if (!kept) {
+        if (fd >= 0) ::unlink(target.c_str());
+        saveBlocked_ = true;
+        Console::warn(path + ": " + problem + "; a copy could not be kept (" + std::strerror(saved) +
+                      "), so the game will not save over the file");
+        return false;
+    }
+    Console::warn(path + ": " + problem + "; kept a copy as " + target + " and " + consequence);
+    return true;
 }
 
 int64_t UserDefaults::integerForKey(const std::string& key) {
@@ -179,7 +233,14 @@ void UserDefaults::setInteger(int64_t value, const std::string& key) {
 float UserDefaults::floatForKey(const std::string& key) {
     ensureOpen();
     auto it = values_.find(key);
-    return it == values_.end() ? 0.0f : static_cast<float>(it->second.asReal());
+    return it == values_.end() ? 0.0f : toFloat(it->second.asReal());
+}
+
+float UserDefaults::toFloat(double d) {
+    // Converting a double beyond a float's range would be undefined.
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
 }
 
 void UserDefaults::setFloat(float value, const std::string& key) {
@@ -205,6 +266,12 @@ bool UserDefaults::hasValue(const std::string& key) {
     return values_.count(key) != 0;
 }
 
+const PlistValue* UserDefaults::valueForKey(const std::string& key) {
+    ensureOpen();
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 void UserDefaults::removeValue(const std::string& key) {
     ensureOpen();
     if (values_.erase(key)) dirty_ = true;
@@ -225,7 +292,6 @@ bool UserDefaults::synchronize() {
 
 bool UserDefaults::writeFile() {
     const std::string path = filePath();
-    const std::string saving = path + kSavingSuffix;
     std::error_code ec;
     fs::create_directories(directory_, ec);
 
@@ -244,11 +310,14 @@ bool UserDefaults::writeFile() {
     std::string bytes(xml, length);
     plist_to_xml_free(xml);
 
+    // A name of its own for every save, so nothing else in the folder, and no other save, is
+    // ever written through.
+    std::string saving = path + kSavingSuffix + "-XXXXXX";
     auto fail = [&](const char* step) {
         Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) + "); the store was not saved");
         return false;
     };
-    const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::mkostemp(saving.data(), O_CLOEXEC);
     if (fd < 0) return fail("creating the file");
     if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
         const int saved = errno;

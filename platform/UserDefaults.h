@@ -1,7 +1,7 @@
 // The user-defaults store: integers, floats and booleans by key, kept in memory and written by
 // synchronize() to "defaults.plist" (an XML property list, readable by plistutil) in the data
-// folder. A save writes "defaults.plist.saving", flushes and fsyncs it, then renames it over the
-// old file, so a crash at any point leaves either the old store or the new one, never half.
+// folder. A save writes a new temporary file of its own, flushes and fsyncs it, then renames it over
+// the old file, so a crash at any point leaves either the old store or the new one, never half.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
 // store refuses to save rather than overwrite what it could not read. Main thread only.
@@ -9,6 +9,7 @@
 
 #include "platform/PlistValue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,9 @@ namespace platform {
 class UserDefaults {
 public:
     static constexpr const char* kFileName = "defaults.plist";
+    // A real store is a couple of kilobytes; a larger file, or anything but a regular file (a
+    // folder, a pipe, a device) in its place, is a damaged store and is set aside unread.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     // The game's store. Opens itself on first use in the host's data folder, unless open() or
     // setDirectory() chose another one first.
@@ -34,16 +38,26 @@ public:
     int64_t integerForKey(const std::string& key);
     void setInteger(int64_t value, const std::string& key);
     float floatForKey(const std::string& key);
+    // A stored real as floatForKey reads it: beyond a float's range, an infinity.
+    static float toFloat(double value);
     void setFloat(float value, const std::string& key);
     bool boolForKey(const std::string& key);
     void setBool(bool value, const std::string& key);
     // Whether the key holds any value (the phone's objectForKey: != nil).
     bool hasValue(const std::string& key);
+    // The value under the key as the file holds it, or nullptr.
+    const PlistValue* valueForKey(const std::string& key);
     void removeValue(const std::string& key);
 
     // Writes the store if it changed since the last save. Answers whether the file now holds
     // what memory holds; a failed save keeps the old file and reports why.
     bool synchronize();
+
+    // For a store that was read but whose values the game cannot all use: copies the file as it
+    // was read to a "defaults.plist.damaged-<time>" beside it and says so ("<file>: <problem>;
+    // kept a copy as ... and <consequence>"). If no copy can be made the store will not save, so
+    // that the file is never overwritten. Answers whether the copy was kept.
+    bool keepCopyAside(const std::string& problem, const std::string& consequence);
 
     // Back to unopened and empty; the next use opens the host's data folder again (tests).
     void reset();
@@ -56,7 +70,9 @@ public:
 private:
     void ensureOpen();
     void load();
+    void removeUnfinishedSaves();
     void moveAside(const std::string& problem);
+    std::string damagedCopyName() const;
     bool writeFile();
 
     std::string directory_;
@@ -65,6 +81,8 @@ private:
     // Set when a damaged file could not be moved aside: saving would destroy it.
     bool saveBlocked_ = false;
     std::map<std::string, PlistValue> values_;
+    // The file's bytes as this store read them (for keepCopyAside).
+    std::string readBytes_;
     RenameFunction rename_;
 };
 

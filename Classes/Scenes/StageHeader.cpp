@@ -154,6 +154,8 @@ void StageHeader::update(float) {
     }
     data.setLife(0);
     stopTimerUpdate();
+    // A scene already on its way to another screen asks for no fail screen on top of it.
+    if (StageScene* d = driver(); d && d->isLeaving()) return;
     // The driver first learns that its scene is leaving (it ignores the outgoing stage's reports
     // from here on), then the fail screen copies the restart point, then the driver resets life.
     StageScene* d = driver();
@@ -199,6 +201,7 @@ void StageHeader::updateHeaderStageNum() {
 
 bool StageHeader::touchBegan(Touch* touch, const TouchEvent&) {
     if (isPausing_) return true;
+    if (StageScene* d = driver(); d && d->isLeaving()) return true;
     if (hintBtn_->isVisible() && Util::isSpriteTouchedWithTouch(touch, hintBtn_)) {
         startHint();
         return true;
@@ -231,6 +234,9 @@ void StageHeader::showBarAlert(int tag, const std::string& title, const std::str
 void StageHeader::alertView(platform::AlertView& alert, int buttonIndex) { alertAnswered(alert.tag(), buttonIndex); }
 
 void StageHeader::alertAnswered(int tag, int buttonIndex) {
+    // Answered after the scene began to leave (the hint and the menu pressed in one touch): the
+    // slide has begun, so neither the hint nor a resume has anything left to act on.
+    if (StageScene* d = driver(); d && d->isLeaving()) return;
     if (tag == kConfirmHintTag && buttonIndex == 1) {
         showBarAlert(kHintTag, "HINT:", hintStr_, {"Okay"});
         Data& data = Data::get();

@@ -16,10 +16,16 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace backend {
 
@@ -45,7 +51,7 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     }
     const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
-        throw std::runtime_error(std::string("wobblecork: SDL cannot start: ") + SDL_GetError());
+        throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
     }
     sdlStarted_ = true;
     try {
@@ -54,7 +60,7 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
         // Without the fonts label sizes (and so hit tests) would be wrong, which is worse than
         // not starting. Asked again here: the worker's answer is kept, so this costs nothing.
         if (std::string missing = fonts_->checkFonts(); !missing.empty()) {
-            throw std::runtime_error("wobblecork: the game's fonts are missing: " + missing +
+            throw std::runtime_error("the game's fonts are missing: " + missing +
                                      " (install fonts-comic-neue and fonts-liberation)");
         }
     } catch (...) {
@@ -85,7 +91,7 @@ void SdlRuntime::startVideo() {
         if (!renderer_) {
             if (surface_) SDL_FreeSurface(surface_);
             surface_ = nullptr;
-            throw std::runtime_error(std::string("wobblecork: no software renderer: ") + SDL_GetError());
+            throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
         }
         output_.setWindowSize({kWindowWidth, kWindowHeight});
         input_.setWindowSize({kWindowWidth, kWindowHeight});
@@ -93,13 +99,13 @@ void SdlRuntime::startVideo() {
     }
     window_ = SDL_CreateWindow("Wobblecork 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        throw std::runtime_error(std::string("wobblecork: no renderer for the window: ") + SDL_GetError());
+        throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -269,6 +275,66 @@ void SdlRuntime::run() {
     }
 }
 
+namespace {
+
+// SDL_image encodes into this growing buffer, so that writing the file is ours to check: its own
+// file writer can report success for a PNG that a full disk never took.
+struct PngBuffer {
+    std::vector<unsigned char> bytes;
+    size_t at = 0;
+};
+
+size_t bufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* buffer = static_cast<PngBuffer*>(rw->hidden.unknown.data1);
+    const size_t n = size * count;
+    if (buffer->at + n > buffer->bytes.size()) buffer->bytes.resize(buffer->at + n);
+    std::memcpy(buffer->bytes.data() + buffer->at, data, n);
+    buffer->at += n;
+    return count;
+}
+
+Sint64 bufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* buffer = static_cast<PngBuffer*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer->at)
+                                                : static_cast<Sint64>(buffer->bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start of the picture");
+    buffer->at = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(buffer->at);
+}
+
+Sint64 bufferSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<PngBuffer*>(rw->hidden.unknown.data1)->bytes.size());
+}
+
+size_t bufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+int bufferClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// Every byte written and the file closed without an error, or the reason.
+std::string writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string why = n < 0 ? std::strerror(errno) : "nothing more could be written";
+            ::close(fd);
+            return why;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) return std::strerror(errno);
+    return {};
+}
+
+} // namespace
+
 bool SdlRuntime::saveScreenshot(const std::string& path) {
     drawer_->draw(engine::Director::get().drawList(), output_);
     SDL_Surface* shot = surface_;
@@ -283,10 +349,27 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
     } else {
         SDL_RenderFlush(renderer_);
     }
-    const bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!saved) std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
+    std::string problem;
+    PngBuffer png;
+    if (!shot) {
+        problem = SDL_GetError();
+    } else if (SDL_RWops* rw = SDL_AllocRW()) {
+        rw->size = bufferSize;
+        rw->seek = bufferSeek;
+        rw->read = bufferRead;
+        rw->write = bufferWrite;
+        rw->close = bufferClose;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &png;
+        if (IMG_SavePNG_RW(shot, rw, 1) != 0 || png.bytes.empty()) problem = SDL_GetError();
+    } else {
+        problem = SDL_GetError();
+    }
     if (shot && shot != surface_) SDL_FreeSurface(shot);
-    return saved;
+    if (problem.empty()) problem = writeWholeFile(path, png.bytes);
+    if (!problem.empty())
+        std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << problem << "\n";
+    return problem.empty();
 }
 
 } // namespace backend

@@ -2,6 +2,7 @@
 // accelerometer's one receiver, drawing the transition, and end() leaving everything as new.
 #include "EngineTest.h"
 
+#include "engine/Actions.h"
 #include "engine/ColorLayer.h"
 
 using namespace engine;
@@ -107,6 +108,51 @@ TEST_F(DirectorTest, AReplaceDuringATransitionFirstFinishesIt) {
     frames(24);
     EXPECT_EQ(log, (Log{"a enter", "b enter", "a exit", "c enter", "b exit"}));
     EXPECT_FALSE(director().touchDispatcher().isSuspended());
+}
+
+// The bar of a stage scene that slides away asks for the fail screen from its own tick: the replace
+// ends the slide at once and the outgoing scene leaves inside the callback, which then goes on
+// using its node and the node's parent. Both live until the frame ends.
+TEST_F(DirectorTest, AReplaceInsideACallbackOfTheOutgoingSceneKeepsItsNodesUntilTheFrameEnds) {
+    enum class Kind { Timer, Action, Reading };
+    for (Kind kind : {Kind::Timer, Kind::Action, Kind::Reading}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        director().end();
+        bool parentGone = false, nodeGone = false, ran = false;
+        Ptr<Scene> outgoing = Scene::create();
+        Scene* out = outgoing.get();
+        Node* parent = outgoing->addChild(make<Probe>(&parentGone));
+        Ptr<Recorder> node = makeRecorder("bar", &log, false);
+        parent->addChild(node);
+        auto callback = [&, raw = node.get()] {
+            if (ran) return;
+            ran = true;
+            director().replaceScene(Scene::create(), Transition::RotoZoom, 0.5f);
+            EXPECT_NE(director().runningScene(), out) << "the slide has ended";
+            EXPECT_FALSE(parentGone);
+            EXPECT_EQ(raw->parent(), parent); // the sanitizer catches a read of freed memory here
+        };
+        Probe* ticker = node->addChild(make<Probe>(&nodeGone));
+        if (kind == Kind::Timer) {
+            ticker->onTick = [&](float) { callback(); };
+            ticker->schedule(&Probe::tick, 0);
+        } else if (kind == Kind::Reading) {
+            node->setAccelerometerEnabled(true);
+            node->onReading = callback;
+        }
+        director().runWithScene(outgoing);
+        director().replaceScene(Scene::create(), Transition::SlideInLeft, 0.4f);
+        frames(1); // the slide starts; the outgoing scene still runs
+        if (kind == Kind::Action)
+            ticker->runAction(CallFunc::create(callback)); // its first step is the next frame's
+        outgoing = nullptr;
+        node = nullptr;
+        if (kind == Kind::Reading) director().accelerometer().deliver({1, 0, 0});
+        frames(1);
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(parentGone) << "freed at the end of the frame";
+        EXPECT_TRUE(nodeGone);
+    }
 }
 
 TEST_F(DirectorTest, SlidesMoveBothScenesAcrossTheScreen) {

@@ -12,11 +12,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Console;
 using platform::UserDefaults;
 
 namespace {
+
+// A store whose one foreign value nests arrays `depth` deep.
+std::string nested(int depth) {
+    std::string body;
+    for (int i = 0; i < depth; ++i) body += "<array>";
+    for (int i = 0; i < depth; ++i) body += "</array>";
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stageIdx</key><integer>3</integer>"
+           "<key>a</key>" +
+           body + "</dict></plist>";
+}
 
 class UserDefaultsTest : public ::testing::Test {
 protected:
@@ -116,8 +132,10 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
         {"truncated", good.substr(0, good.size() / 2)},
         {"garbage", std::string("\x01\x02not a plist at all\xff", 22)},
         {"empty", ""},
-        {"not a dictionary", R"(<?xml version="1.0"?><plist version="1.0"><array><integer>1</integer></array></plist>)"},
+        {"not a dictionary",
+         R"(<?xml version="1.0"?><plist version="1.0"><array><integer>1</integer></array></plist>)"},
         {"binary header, broken body", "bplist00\x01\x02\x03"},
+        {"nested 27,000 deep", nested(27000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +161,50 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
         EXPECT_EQ(here.read(names[0]), c.bytes);
         EXPECT_EQ(here.names().size(), 2u);
     }
+}
+
+// Only a regular file of a store's size is read, and nothing blocks the start: whatever else stands
+// in the store's place is named, set aside as it is and the game starts as on a first launch.
+TEST_F(UserDefaultsTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    alarm(20); // a store read that blocks ends the test rather than hanging it
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* problem;
+    } cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "it is a pipe, not a file"},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is a device, not a file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "it is a folder, not a file"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         "a link to nothing"},
+        {"a file larger than any store",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "<?xml";
+             fs::resize_file(p, UserDefaults::kMaxFileBytes + 1);
+         },
+         "larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        c.make(here.file("defaults.plist"));
+        Console::clear();
+        UserDefaults store;
+        store.open(here.path());
+        EXPECT_FALSE(store.hasValue("stageIdx"));
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find(c.problem), std::string::npos) << Console::warnings()[0];
+        auto names = here.names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("defaults.plist.damaged-", 0), 0u);
+        store.setInteger(0, "stageIdx");
+        ASSERT_TRUE(store.synchronize());
+        EXPECT_EQ(here.names().size(), 2u);
+    }
+    alarm(0);
 }
 
 TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
@@ -197,6 +259,33 @@ TEST_F(UserDefaultsTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {
     ASSERT_TRUE(store.synchronize());
     EXPECT_EQ(relaunch().integerForKey("stageIdx"), 10);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+}
+
+// Every save writes a file of its own name: a folder left under an unfinished save's name (or any
+// other leftover that is not a file) is named for what it is and left alone, and saves go on.
+TEST_F(UserDefaultsTest, ALeftoverThatIsNotAFileIsNamedAndSavesGoOn) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.file("defaults.plist.saving"));
+    folder.write("defaults.plist.saving/inside", "kept");
+    folder.write("defaults.plist.saving-Ab12Cd", "<?xml"); // a crash in the middle of a save
+    UserDefaults store = relaunch();
+    const auto warnings = Console::warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const std::string& w : warnings) {
+        if (w.find("Ab12Cd") != std::string::npos)
+            EXPECT_NE(w.find("removed it"), std::string::npos) << w;
+        else
+            EXPECT_NE(w.find("a folder bears the name of an unfinished save; left it as it is"),
+                      std::string::npos)
+                << w;
+    }
+    for (int save = 1; save <= 3; ++save) {
+        store.setInteger(save, "stageIdx");
+        ASSERT_TRUE(store.synchronize()) << "save " << save;
+    }
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 3);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"defaults.plist", "defaults.plist.saving"}));
+    EXPECT_EQ(folder.read("defaults.plist.saving/inside"), "kept");
 }
 
 TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChanges) {

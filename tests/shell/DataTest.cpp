@@ -2,14 +2,19 @@
 // what a reset keeps, and when the rating prompt is due.
 #include "Data.h"
 
+#include "platform/Console.h"
 #include "platform/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,4 +179,151 @@ TEST_F(DataTest, RatingPromptIsDueAfterEnoughStagesAtTheEighthCheckpoint) {
         EXPECT_EQ(Data::toPromptForRating(), c.due)
             << c.checkptNum << " " << c.furthest << " " << c.prompted << " " << c.accepted;
     }
+}
+
+namespace {
+
+// A returning player's record at stage 35 with an IQ of 312, as the store's XML; `values` replaces
+// the element of a key ("" drops the key), `rename` spells a key otherwise.
+std::string storeText(const std::map<std::string, std::string>& values = {},
+                      const std::pair<std::string, std::string>& rename = {}) {
+    const std::pair<const char*, const char*> record[] = {
+        {"checkptNum", "<integer>6</integer>"},
+        {"failToStageIdx", "<integer>36</integer>"},
+        {"failToStageNum", "<integer>31</integer>"},
+        {"furtherstStageClearedOnLastPurchasePrompt", "<integer>0</integer>"},
+        {"furthestStageCleared", "<integer>34</integer>"},
+        {"iq", "<real>312</real>"},
+        {"life", "<real>64.5</real>"},
+        {"maxNumOfStages", "<integer>80</integer>"},
+        {"numOfRatingAccepted", "<integer>0</integer>"},
+        {"numOfRatingPrompted", "<integer>1</integer>"},
+        {"settingMusic", "<false/>"},
+        {"settingSound", "<true/>"},
+        {"settingVibration", "<true/>"},
+        {"stageIdx", "<integer>41</integer>"},
+        {"stageNum", "<integer>35</integer>"},
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, element] : record) {
+        auto it = values.find(key);
+        const std::string value = it == values.end() ? element : it->second;
+        if (value.empty()) continue;
+        xml += "\t<key>" + (rename.first == key ? rename.second : std::string(key)) + "</key>\n\t" + value +
+               "\n";
+    }
+    return xml + "</dict>\n</plist>\n";
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The "defaults.plist.damaged-..." files of a folder.
+std::vector<std::filesystem::path> damagedCopies(const std::string& dir) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("defaults.plist.damaged-", 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+} // namespace
+
+// The record lost "stageIdx" (one damaged byte in its name) or holds it as something else: the
+// game starts as new, as on a first launch, but the file with stage 35 and an IQ of 312 is kept.
+TEST_F(DataTest, ARecordWithoutAUsableStageIndexStartsAsNewButIsKeptAside) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"one damaged byte in the key", storeText({}, {"stageIdx", "stageIdy"}), "has no \"stageIdx\""},
+        {"a string", storeText({{"stageIdx", "<string>41</string>"}}), "\"stageIdx\" is a string"},
+        {"a real that is not a number", storeText({{"stageIdx", "<real>nan</real>"}}), "\"stageIdx\" is nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
+        std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << c.text;
+        platform::Console::clear();
+        relaunch();
+
+        EXPECT_EQ(Data::get().stageNum(), 1);
+        EXPECT_EQ(Data::get().iq(), 0.0f);
+        EXPECT_EQ(store().integerForKey("stageIdx"), 0) << "the first-launch record is saved";
+        const auto copies = damagedCopies(dir);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(copies[0]), c.text) << "kept byte for byte";
+        ASSERT_EQ(platform::Console::warnings().size(), 1u);
+        EXPECT_NE(platform::Console::warnings()[0].find(c.says), std::string::npos)
+            << platform::Console::warnings()[0];
+        EXPECT_NE(platform::Console::warnings()[0].find(copies[0].string()), std::string::npos);
+    }
+}
+
+// A value the game cannot use is a damaged key: its first-launch value instead, a copy of the file
+// aside and a message naming it; the rest of the record loads as it is.
+TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
+    struct Case {
+        const char* key;
+        const char* element;
+        std::function<double(const Data&)> field;
+        double loaded;
+    };
+    const auto iq = [](const Data& d) { return d.iq(); };
+    const auto life = [](const Data& d) { return d.life(); };
+    const Case cases[] = {
+        {"iq", "<real>3e9</real>", iq, 0},
+        {"iq", "<real>1e39</real>", iq, 0},
+        {"iq", "<real>nan</real>", iq, 0},
+        {"iq", "<real>-1</real>", iq, 0},
+        {"iq", "<string>312</string>", iq, 0},
+        {"life", "<real>inf</real>", life, 100},
+        {"life", "<real>-inf</real>", life, 100},
+        {"life", "<real>1e6</real>", life, 100},
+        {"life", "<real>-1e6</real>", life, 100},
+        {"life", "<array/>", life, 100},
+        {"stageNum", "<string>35</string>", [](const Data& d) { return d.stageNum(); }, 1},
+        {"checkptNum", "<real>nan</real>", [](const Data& d) { return d.checkptNum(); }, -1},
+        {"numOfRatingPrompted", "<real>1e300</real>", [](const Data& d) { return d.numOfRatingPrompted(); },
+         0},
+        {"maxNumOfStages", "<dict/>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        {"settingMusic", "<string>NO</string>", [](const Data& d) { return d.settingMusic(); }, 1},
+        {"settingSound", "<real>nan</real>", [](const Data& d) { return d.settingSound(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.element);
+        for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
+        const std::string text = storeText({{c.key, c.element}});
+        std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << text;
+        platform::Console::clear();
+        relaunch();
+
+        EXPECT_EQ(c.field(Data::get()), c.loaded);
+        if (std::string(c.key) != "stageNum") {
+            EXPECT_EQ(Data::get().stageNum(), 35) << "the rest loads";
+        }
+        if (std::string(c.key) != "iq") {
+            EXPECT_EQ(Data::get().iq(), 312.0f);
+        }
+        const auto copies = damagedCopies(dir);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(copies[0]), text);
+        ASSERT_EQ(platform::Console::warnings().size(), 1u);
+        EXPECT_NE(platform::Console::warnings()[0].find("\"" + std::string(c.key) + "\""), std::string::npos)
+            << platform::Console::warnings()[0];
+    }
+    // The whole record, as the game writes it, is taken as it is.
+    for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
+    std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << storeText();
+    platform::Console::clear();
+    relaunch();
+    EXPECT_EQ(Data::get().stageIdx(), 41);
+    EXPECT_EQ(Data::get().life(), 64.5f);
+    EXPECT_FALSE(Data::get().settingMusic());
+    EXPECT_TRUE(damagedCopies(dir).empty());
+    EXPECT_TRUE(platform::Console::warnings().empty());
 }

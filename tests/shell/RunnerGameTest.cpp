@@ -1,6 +1,7 @@
 // The game harness boots the real game headless and reads it back: the first screen, Play into
 // the first stage, stored progress, alerts, lifecycle events, and booting many times in one
 // process. The script runner's exit codes and messages are checked here on the same game.
+#include "automation/CommandLine.h"
 #include "automation/Game.h"
 #include "automation/ScriptRunner.h"
 
@@ -9,11 +10,19 @@
 #include "ZuboAppDelegate.h"
 
 #include "engine/Director.h"
+#include "platform/DataFolderLock.h"
+#include "platform/PropertyList.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using automation::Game;
 using automation::Json;
@@ -244,4 +253,145 @@ TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
     EXPECT_EQ(game.state()["scene"], "MainMenu");
     EXPECT_EQ(game.state()["data/maxNumOfStages"], 80);
     EXPECT_EQ(game.state()["saved/stageIdx"], 0);
+}
+
+namespace {
+
+// A folder of the test's own, removed at the end.
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wobble-runner-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string read(const std::string& name) const {
+        std::ifstream in(std::filesystem::path(path) / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    std::string path;
+};
+
+// The game's own command line, in this process; what it wrote to standard error.
+int runCommandLine(std::vector<std::string> args, std::string* err = nullptr) {
+    args.insert(args.begin(), "wobblecork");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    const int code =
+        automation::runFromCommandLine(static_cast<int>(argv.size()), argv.data(), WOBBLECORK_RESOURCE_DIR);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (err) *err = said;
+    return code;
+}
+
+} // namespace
+
+// A game already runs on the folder (the test holds its lock, as that game would): a second one
+// says so and ends before it touches the store. A script in a folder of its own runs as ever.
+TEST(RunnerGame, ASecondGameOnALockedDataFolderSaysSoAndLeavesTheStoreAlone) {
+    Folder data, scripts;
+    { Game first({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path, .stageIdx = 7}); }
+    const std::string stored = data.read("defaults.plist");
+    ASSERT_FALSE(stored.empty());
+    const std::string script = scripts.path + "/save.wcs";
+    std::ofstream(script) << "event background\nexpect scene == \"MainMenu\"\n";
+
+    platform::DataFolderLock running;
+    std::string problem;
+    ASSERT_TRUE(running.lock(data.path, problem)) << problem;
+    std::string err;
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script, "--data-dir", data.path}, &err), 2);
+    EXPECT_NE(err.find("another Wobblecork is already running on the data folder " + data.path),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(data.read("defaults.plist"), stored);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), 1) << "nothing else written";
+    EXPECT_THROW(Game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path}), std::runtime_error);
+
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script}, &err), 0) << err;
+    running.unlock();
+    EXPECT_EQ(runCommandLine({"--headless", "--script", script, "--data-dir", data.path}, &err), 0) << err;
+}
+
+// What did not happen is never reported as success: each of these ends with exit code 2 and says
+// what was wrong; the store is never written over by a shot.
+TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
+    Folder data, scripts;
+    { Game first({.resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = data.path, .stageIdx = 7}); }
+    const std::string stored = data.read("defaults.plist");
+    auto script = [&](const std::string& name, const std::string& text) {
+        const std::string file = scripts.path + "/" + name;
+        std::ofstream(file) << text;
+        return file;
+    };
+    const std::string ok = script("ok.wcs", "frames 1\n");
+    const std::string store = data.path + "/defaults.plist";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"a folder as the script", {"--headless", "--script", scripts.path}, "is a folder, not a file"},
+        {"resources that do not exist",
+         {"--headless", "--script", ok, "--resources", scripts.path + "/none"},
+         "the resource folder " + scripts.path + "/none does not exist"},
+        {"resources that are a file", {"--headless", "--script", ok, "--resources", ok}, "is not a folder"},
+        {"a shot on a full disk",
+         {"--headless", "--script", script("full.wcs", "frames 1\nshot /dev/full\n")},
+         "cannot save the frame"},
+        {"a shot over the store",
+         {"--headless", "--data-dir", data.path, "--script",
+          script("store.wcs", "frames 1\nshot " + store + "\n")},
+         "is the game's store"},
+        {"a shot over the store by another path",
+         {"--headless", "--data-dir", data.path, "--script",
+          script("store2.wcs", "frames 1\nshot " + data.path + "/./defaults.plist\n")},
+         "is the game's store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err;
+        EXPECT_EQ(runCommandLine(c.args, &err), 2) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(err.find("wobblecork: wobblecork:"), std::string::npos) << err;
+        EXPECT_EQ(data.read("defaults.plist"), stored);
+    }
+}
+
+// "saved" shows the game's 15 keys, each as valid JSON, whatever else the file holds; what else
+// it holds stays in the file.
+TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
+    std::string foreign;
+    for (int i = 0; i < 40000; ++i)
+        foreign += "<key>foreign" + std::to_string(i) + "</key><integer>1</integer>";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                             "<key>stageIdx</key><integer>2</integer><key>stageNum</key><integer>3</integer>"
+                             "<key>iq</key><string>caf\xE9</string><key>caf\xE9</key><string>\xFF</string>" +
+                             foreign + "</dict></plist>";
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = text});
+    game.frames(1);
+    const std::string line = game.state().dump();
+    const auto parsed = Json::parse(line);
+    ASSERT_TRUE(parsed);
+    const Json saved = (*parsed)["saved"];
+    ASSERT_EQ(saved.size(), 15u);
+    EXPECT_EQ(saved.members()[0].first, "stageIdx");
+    EXPECT_EQ(saved["stageIdx"], 2);
+    EXPECT_EQ(saved["iq"], "caf\xEF\xBF\xBD") << "a damaged byte shows as U+FFFD";
+    EXPECT_EQ(saved["life"], Json()) << "missing";
+    EXPECT_EQ(line.find("foreign"), std::string::npos);
+
+    game.event(platform::LifecycleEvent::EnterBackground); // saves
+    const auto store = platform::PropertyList::parse(
+        [&] {
+            std::ifstream in(game.dataDir() + "/defaults.plist", std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }(),
+        nullptr);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->asDict().size(), 15u + 40000u + 1u) << "the foreign keys are kept";
+    ASSERT_NE(store->find("caf\xE9"), nullptr);
+    EXPECT_EQ(store->find("caf\xE9")->asString(), "\xFF");
 }

@@ -45,6 +45,27 @@ TEST(RunnerJson, PrintsCompactlyAndParsesBack) {
         EXPECT_FALSE(Json::parse(bad).has_value()) << bad;
 }
 
+// JSON text is UTF-8: what a foreign file holds is printed so that the line stays valid, each
+// byte that does not begin a well-formed sequence as U+FFFD, and the rest as it is.
+TEST(RunnerJson, StringsPrintAsValidUtf8) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x88", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x88\""},
+        {"Latin-1 caf\xE9", "\"Latin-1 caf\\ufffd\""},
+        {"cut \xE2\x82", "\"cut \\ufffd\\ufffd\""},
+        {"overlong \xC0\xAF", "\"overlong \\ufffd\\ufffd\""},
+        {"surrogate \xED\xA0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+        {"past U+10FFFF \xF4\x90\x80\x80", "\"past U+10FFFF \\ufffd\\ufffd\\ufffd\\ufffd\""},
+        {"\xFF\xFE", "\"\\ufffd\\ufffd\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Json(c.in).dump(), c.out) << c.in;
+        EXPECT_TRUE(Json::parse(Json(c.in).dump()).has_value()) << c.in;
+    }
+}
+
 TEST(RunnerJson, ComparisonsOfExpect) {
     struct Case {
         Json seen;
