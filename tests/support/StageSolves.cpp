@@ -10,8 +10,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 
 namespace {
 
@@ -35,6 +33,7 @@ Point outermost(Player& p, const automation::NodeSelector& what, bool right) {
     return automation::Game::scenePosition(*it);
 }
 Point leftmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, false); }
+Point rightmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, true); }
 
 Point below(Point p, float dy) { return {p.x, p.y - dy}; }
 
@@ -57,13 +56,10 @@ void rub(Player& p, Point grip, Point a, Point b, int moves) {
     p.release(moves % 2 ? a : b);
 }
 
-Point rightmost(Player& p, const automation::NodeSelector& what) { return outermost(p, what, true); }
-
 // A player who turned the phone puts it back as it was, upright.
 void putBack(Player& p) { p.tiltTo(engine::Posture::Upright); }
 
-// --- the stages ----------------------------------------------------------------------------------
-
+// --- stages 1 to 5, checkpoint 1 -----------------------------------------------------------------
 void redCircle3Times(Player& p) { tapTimes(p, image("red-circle.png"), 3); }
 void biggerNumber(Player& p) { p.tapOn(text("26")); }
 void whichHotter(Player& p) { p.tapOn(image("30-candlelit.png")); }
@@ -73,6 +69,7 @@ void balloonLeftToRight(Player& p) {
 }
 void quesSoFar(Player& p) { p.tapOn(text("4")); }
 
+// --- stages 6 to 10, checkpoint 2 ----------------------------------------------------------------
 void biggerScrew(Player& p) { p.tapOn(image("61-screw1.png")); }
 void liftUp(Player& p) { p.drag({240, 128}, {240, 240}); }
 void hiddenNumbers(Player& p) {
@@ -85,6 +82,8 @@ void redCircle13Times(Player& p) {
     p.tapOn(image("done-btn.png"));
 }
 
+// --- stages 11 to 15, checkpoint 3 ---------------------------------------------------------------
+void liftDown(Player& p) { p.tapOn(image("lift-btn.png")); }
 // Panned up and across until the monkey stands in the lens's window, then the photo.
 void monkeyPhoto(Player& p) {
     const auto inWindow = [&] {
@@ -98,10 +97,16 @@ void monkeyPhoto(Player& p) {
     p.waitForPass(2 * kSecond);
     putBack(p);
 }
-void liftDown(Player& p) { p.tapOn(image("lift-btn.png")); }
 void elephantInFridge(Player& p) { p.drag({206, 255}, {96, 107}); }
+// Exactly three candles held, until they have burnt long enough.
+void threeCandles(Player& p) {
+    for (Point candle : {Point{96, 128}, Point{288, 128}, Point{384, 128}}) p.pin(candle);
+    p.waitForPass(3 * kSecond);
+    p.unpinAll();
+}
 void liftHighestFloor(Player& p) { p.tapOn(text("9")); }
 
+// --- stages 16 to 20, checkpoint 4 ---------------------------------------------------------------
 // The switch does nothing: the phone upside down puts the light out.
 void turnLightOff(Player& p) {
     p.tiltTo(engine::Posture::UpsideDown);
@@ -117,12 +122,6 @@ void lowestNumber(Player& p) {
     for (const char* n : {"72", "45", "31", "30"}) p.tapOn(text(n));
     p.tap(below(p.at(text("number")), 5));
 }
-// Exactly three candles held, until they have burnt long enough.
-void threeCandles(Player& p) {
-    for (Point candle : {Point{96, 128}, Point{288, 128}, Point{384, 128}}) p.pin(candle);
-    p.waitForPass(3 * kSecond);
-    p.unpinAll();
-}
 void turnLightOn(Player& p) {
     p.tapOn(image("40-switch.png"));
     p.waitForPass(2 * kSecond);
@@ -134,6 +133,7 @@ void sleepingManAgain(Player& p) {
     p.tapOn(text("8"));
 }
 
+// --- stages 21 to 25, checkpoint 5 ---------------------------------------------------------------
 void chickenCrossRoad(Player& p) { p.drag({220, 100}, {60, 100}); }
 void noSmoking(Player& p) { rub(p, {200, 30}, {40, 100}, {90, 180}, 60); }
 // Screen up and tipped past flat, the shoes rise into view: blue.
@@ -153,12 +153,14 @@ void chickenCrossRice(Player& p) {
     p.waitForPass(3 * kSecond);
 }
 
+// --- stages 26 to 30, checkpoint 6 ---------------------------------------------------------------
 void nailDown(Player& p) { tapTimes(p, image("24-nail.png"), 8); }
 void rightSkill(Player& p) { p.tap(rightmostLabel(p)); }
 void fourOranges(Player& p) { tapTimes(p, image("68-orange.png"), 4); }
 void wrongOwl(Player& p) { p.tapOn(image("owl-2.png")); }
 void tickToFail(Player& p) { p.tapOn(image("41-cross.png")); }
 
+// --- stages 31 to 35, checkpoint 7 ---------------------------------------------------------------
 // The left boy twice, then both boys at once: the left one held by a second finger.
 void smarterBoy(Player& p) {
     const Point left = p.at(image("smarter-boy-1.png")), right = p.at(image("smarter-boy-2.png"));
@@ -188,12 +190,14 @@ void priceTag(Player& p) {
     p.drag({140, 160}, {200, 160});
     p.waitForPass(3 * kSecond);
     p.unpinAll();
-} // Scrolled up until it stops, then three taps.
+}
+// Scrolled up until it stops, then three taps.
 void redCircle3TimesScroll(Player& p) {
     p.drag({60, 10}, {60, 260});
     tapTimes(p, image("red-circle.png"), 3);
 }
 
+// --- stages 36 to 42, checkpoint 8 ---------------------------------------------------------------
 // Upside down, the balls go up.
 void fourBallsUp(Player& p) {
     p.tiltTo(engine::Posture::UpsideDown);
@@ -207,7 +211,6 @@ void fixTrafficLight(Player& p) {
     p.waitForPass(3 * kSecond);
 }
 void tapWhenContinueAppears(Player& p) { p.tapOn(text("continue")); }
-// Two taps turn it green; the third waits until it is red again.
 // Turned over while the phone falls, the phone catches it.
 void dropPhone(Player& p) {
     p.frames(kSecond);
@@ -215,6 +218,7 @@ void dropPhone(Player& p) {
     p.waitForPass(kSecond);
     putBack(p);
 }
+// Two taps turn it green; the third waits until it is red again.
 void redCircle3TimesQuick(Player& p) {
     tapTimes(p, image("red-circle.png"), 2);
     p.waitFor(image("red-circle.png"), 3 * kSecond);
@@ -226,21 +230,23 @@ void lossenNut(Player& p) {
     p.waitForPass(kSecond);
     putBack(p);
 }
+
+// --- stages 43 to 51, checkpoint 9 ---------------------------------------------------------------
 void numOfTwins(Player& p) {
     p.tapOn(text("3"));
     p.waitForPass(2 * kSecond);
 }
 // "Next" sends the player back; the way on is to wait.
 void nextToGoBack(Player& p) { p.waitForPass(6 * kSecond); }
-void thumbPrint(Player& p) {
-    p.drag({470, 50}, {10, 50});
-    p.tapOn(image("34-thumbprintEdit.png"), 1);
-}
 // The phone laid still on its back on the table is the book.
 void bookOnTable(Player& p) {
     p.tiltTo(engine::Posture::FaceUp);
     p.waitForPass(2 * kSecond);
     putBack(p);
+}
+void thumbPrint(Player& p) {
+    p.drag({470, 50}, {10, 50});
+    p.tapOn(image("34-thumbprintEdit.png"), 1);
 }
 void downloading(Player& p) {
     const Point frame = p.at(image("download-bar-bg.png"));
@@ -262,17 +268,19 @@ void weightLifting(Player& p) {
     p.unpinAll();
 }
 void whatIsTheCode(Player& p) { p.tapOn(text("397")); }
-
-void numOfDiamonds(Player& p) {
-    p.tapOn(text("2"));
-    p.waitForPass(3 * kSecond);
-}
 // Tipped down on the right, the ice slides off and breaks.
 void saveThePenguin(Player& p) {
     p.turn(Player::Turn::Right, 30);
     p.waitForPass(3 * kSecond);
     putBack(p);
-} // A finger laid on the elephant until the countdown has run.
+}
+
+// --- stages 52 to 59, checkpoint 10 --------------------------------------------------------------
+void numOfDiamonds(Player& p) {
+    p.tapOn(text("2"));
+    p.waitForPass(3 * kSecond);
+}
+// A finger laid on the elephant until the countdown has run.
 void hideTheElephant(Player& p) {
     const Point elephant = p.at(image("42-elephant.png"));
     p.press(elephant);
@@ -291,7 +299,6 @@ void typeInstruction(Player& p) {
     for (int i = 0; i < 6; ++i) p.tap({40, 40});
 }
 void moveThis(Player& p) { p.drag({300, 255}, {340, 255}); }
-// The stray 1, taken inside its allowance away from the equation, and rubbed out.
 // The wire's two ends held at once close the circuit.
 void closeTheCircuit(Player& p) {
     p.pin({130, 30});
@@ -299,6 +306,7 @@ void closeTheCircuit(Player& p) {
     p.waitForPass(2 * kSecond);
     p.unpinAll();
 }
+// The stray 1, taken inside its allowance away from the equation, and rubbed out.
 void correctTheEquation(Player& p) {
     const engine::Node* one = p.find(text("1"));
     if (!one) return;
@@ -308,6 +316,7 @@ void correctTheEquation(Player& p) {
 }
 void adjustPainting(Player& p) { p.drag(p.at(image("transparent-100px-sq.png")), {240, 200}); }
 
+// --- stages 60 to 69, checkpoint 11 --------------------------------------------------------------
 // Each order's opposite: later, now, (blank), here, there, not, on top, then on the left side.
 void oppositeInstruction(Player& p) {
     p.tap({40, 40});
@@ -319,12 +328,7 @@ void oppositeInstruction(Player& p) {
     p.tap({240, 60});
     p.tap({400, 200});
 }
-// The circle held by one finger, the rectangle pulled off it by another.
-void blueCircleInRectangle(Player& p) {
-    p.pin({240, 128});
-    p.drag({310, 128}, {470, 128});
-    p.unpinAll();
-} // Everything, the words too, dropped one by one into the box's mouth.
+// Everything, the words too, dropped one by one into the box's mouth.
 void putIntoBox(Player& p) {
     const char* words[] = {"Put ", "everything ", "into ", "the ", "box. "};
     const char* things[] = {"59-blackDuck.png", "59-yellowDuck.png", "68-orange.png", "28-ball.png"};
@@ -337,6 +341,12 @@ void putIntoBox(Player& p) {
         p.drag(p.at(image(t)), mouth(), 8);
         p.frames(36);
     }
+}
+// The circle held by one finger, the rectangle pulled off it by another.
+void blueCircleInRectangle(Player& p) {
+    p.pin({240, 128});
+    p.drag({310, 128}, {470, 128});
+    p.unpinAll();
 }
 void fourHoles(Player& p) { p.tapOn(image("62-tshirt.png")); }
 // Upside down, four throws tip everything out of the box.
@@ -364,7 +374,15 @@ void leftTurnThenRight(Player& p) {
     p.tap(rightmost(p, image("69-arrow-horizontal.png")));
 }
 void completeSentence(Player& p) { p.drag({360, 250}, {392, 110}); }
+// Fanned out with two swings of the phone.
+void fanFire(Player& p) {
+    p.swing();
+    p.frames(88);
+    p.swing();
+    p.waitForPass(2 * kSecond);
+}
 
+// --- stages 70 to 80, checkpoint 12 --------------------------------------------------------------
 // "Next" jumps five times and is gone; then the instruction's own word.
 void jumpingNext(Player& p) {
     tapTimes(p, text("Next"), 5);
@@ -380,12 +398,6 @@ void shiftTheLetterA(Player& p) {
     p.pin({240, 128});
     p.tap({170, 255});
     p.unpinAll();
-} // Fanned out with two swings of the phone.
-void fanFire(Player& p) {
-    p.swing();
-    p.frames(88);
-    p.swing();
-    p.waitForPass(2 * kSecond);
 }
 void tapOnTheSock(Player& p) {
     p.drag({330, 50}, {430, 50});
