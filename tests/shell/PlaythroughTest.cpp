@@ -4,12 +4,14 @@
 // from the table the stage tests share (StageSolves.h); at each checkpoint the stored progress is
 // held against what the driver's rules give (ExpectedProgress.h).
 //
-// Setting WOBBLECORK_RECORD_SCRIPT to a file name keeps the run by touch as a script of the
-// runner there (tests/shell/scripts/whole-game.wcs is made so, and replayed with --seed 1).
+// Setting WOBBLECORK_RECORD_SCRIPT to a file name keeps the run by touch as a script of the runner
+// there; tests/shell/scripts/whole-game.wcs is made so (from the worktree's root, after a build),
+// and CTest plays it with --seed 1:
+//   WOBBLECORK_RECORD_SCRIPT=tests/shell/scripts/whole-game.wcs build/debug/tests/shell_tests
+//       --gtest_filter=Playthrough.ANewPlayerFinishesTheGameByTouch
 #include "DesktopPlayer.h"
 #include "ExpectedProgress.h"
 #include "Playthrough.h"
-#include "StageSolves.h"
 #include "TouchPlayer.h"
 
 #include "StageScene.h"
@@ -36,15 +38,13 @@ Game::Options firstLaunch(bool desktop = false, const std::string& dataDir = "")
     return o;
 }
 
-// A stage with no class or no solve yet leaves a gap that no run can cross.
-std::string gaps() {
-    std::string names;
-    for (const std::string& name : unplayableStages()) names += " " + name;
-    return names;
-}
-
-#define SKIP_IF_THE_GAME_HAS_GAPS()                                                                          \
-    if (const std::string missing = gaps(); !missing.empty()) GTEST_SKIP() << "no way through yet:" << missing
+// The head of the kept script.
+constexpr const char* kScriptHead =
+    R"(# The whole game, first launch to credits, as a new player plays it by touch: every stage solved
+# in its place, every checkpoint's Next, the credits and the menu of a finished game. Kept from
+# tests/shell/PlaythroughTest.cpp (its head says how); its random layouts are those of --seed 1.
+# In a window, in real time:  wobblecork --seed 1 --script tests/shell/scripts/whole-game.wcs
+)";
 
 // A store folder that outlives one launch of the game.
 class StoreFolder {
@@ -64,7 +64,6 @@ private:
 };
 
 TEST(Playthrough, ANewPlayerFinishesTheGameByTouch) {
-    SKIP_IF_THE_GAME_HAS_GAPS();
     const char* record = std::getenv("WOBBLECORK_RECORD_SCRIPT");
     std::ostringstream script;
     {
@@ -78,18 +77,11 @@ TEST(Playthrough, ANewPlayerFinishesTheGameByTouch) {
     }
     if (record) {
         std::ofstream out(record);
-        out << "# The whole game, first launch to credits, as a new player plays it by touch: every stage\n"
-               "# solved in its place, every checkpoint's Next, the credits and the menu of a finished "
-               "game.\n"
-               "# Recorded from the playthrough test (WOBBLECORK_RECORD_SCRIPT=FILE); its random layouts "
-               "are\n"
-               "# those of --seed 1:  wobblecork --seed 1 --script whole-game.wcs\n"
-            << script.str();
+        out << kScriptHead << script.str();
     }
 }
 
 TEST(Playthrough, ANewPlayerFinishesTheGameAtADesktop) {
-    SKIP_IF_THE_GAME_HAS_GAPS();
     Game game(firstLaunch(true));
     DesktopPlayer hands(game);
     // A window wider than the screen's shape: bars left and right, the screen 2.25 times its points.
@@ -104,7 +96,6 @@ TEST(Playthrough, ANewPlayerFinishesTheGameAtADesktop) {
 // Closed on the first stage after the ninth checkpoint, the game starts again where it stood: the
 // menu asks for a rating first (nine checkpoints and 51 stages), and Play goes on from there.
 TEST(Playthrough, AGameClosedAfterACheckpointGoesOnFromThereWhenStartedAgain) {
-    SKIP_IF_THE_GAME_HAS_GAPS();
     StoreFolder store;
     ExpectedProgress expected;
     {
@@ -131,7 +122,6 @@ TEST(Playthrough, AGameClosedAfterACheckpointGoesOnFromThereWhenStartedAgain) {
 // (the first, a middle one, the last): the fail screen sends the player back to the group's first
 // stage, and the stages played again give life but no IQ.
 TEST(Playthrough, ATimeBarRunOutInEveryGroupSendsThePlayerBackToItsRestartPoint) {
-    SKIP_IF_THE_GAME_HAS_GAPS();
     std::vector<std::vector<std::string>> groups(1);
     for (const std::string& entry : StageScene::defaultStageOrders()) {
         if (entry == "CheckPoint")

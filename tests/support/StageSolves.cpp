@@ -3,8 +3,6 @@
 // stage's own layout; waits are in frames of 1/60 s.
 #include "StageSolves.h"
 
-#include "StageScene.h"
-#include "Stages/StageRegistry.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
@@ -526,12 +524,4 @@ const StageSolve* solveOf(std::string_view stage) {
     for (const StageSolve& s : kSolves)
         if (stage == s.stage && s.moves) return &s;
     return nullptr;
-}
-
-std::vector<std::string> unplayableStages() {
-    std::vector<std::string> missing;
-    for (const std::string& name : StageScene::defaultStageOrders())
-        if (name != "CheckPoint" && (!StageRegistry::get().contains(name) || !solveOf(name)))
-            missing.push_back(name);
-    return missing;
 }

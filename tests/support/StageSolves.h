@@ -10,9 +10,7 @@
 
 #include "Player.h"
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 struct StageSolve {
     const char* stage;
@@ -27,6 +25,3 @@ struct StageSolve {
 
 // The solve of that stage, or nullptr while the stage has none.
 const StageSolve* solveOf(std::string_view stage);
-
-// The stages of the order that cannot be played in a whole game yet: no class, or no solve.
-std::vector<std::string> unplayableStages();
