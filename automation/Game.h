@@ -79,7 +79,7 @@ public:
         std::optional<float> iq = {};
         std::optional<float> life = {};
         // (Every member has an initialiser so that designated initialisers may leave any out.)
-    // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
+        // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
         std::map<std::string, Json> store = {};
         // The store file's exact text (a damaged store, say); replaces everything above.
         std::optional<std::string> storeText = {};
@@ -99,7 +99,7 @@ public:
     struct TouchChange {
         int finger;
         engine::TouchPhase phase; // Began, Moved, Ended or Cancelled
-        engine::Point point;      // scene points, origin lower left
+        engine::Point point; // scene points, origin lower left
     };
 
     explicit Game(Options options);
@@ -163,6 +163,8 @@ public:
     StageHeader* stageHeader() const;
     engine::Layer* currentStage() const;
     const std::string& dataDir() const { return dataDir_; }
+    // The backend under the game (benchmarks step it and read its frame times).
+    backend::Runtime& runtime() const { return *backend_; }
     // Whether the application has terminated (the window was closed, or a terminate event).
     bool isClosed() const { return closed_; }
     // Why the last call that answered false failed.

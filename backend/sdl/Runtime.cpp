@@ -6,17 +6,18 @@
 
 namespace backend {
 
-Runtime::Runtime(const Options& options)
-    : runtime_(std::make_unique<SdlRuntime>(options)) {}
+Runtime::Runtime(const Options& options) : runtime_(std::make_unique<SdlRuntime>(options)) {}
 
 Runtime::~Runtime() = default;
 
 bool Runtime::step(float dt) { return runtime_->step(dt); }
 void Runtime::run() { runtime_->run(); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
+double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 
 double Runtime::monotonicSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Runtime::sleepSeconds(double seconds) {

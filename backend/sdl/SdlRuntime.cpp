@@ -26,6 +26,11 @@ namespace backend {
 namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
+
+double secondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 } // namespace
 
 SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*this) {
@@ -93,7 +98,8 @@ void SdlRuntime::startVideo() {
     }
     window_ = SDL_CreateWindow("Wobblecork 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
+    if (!window_)
+        throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -107,7 +113,8 @@ void SdlRuntime::startVideo() {
 SdlRuntime::~SdlRuntime() {
     engine::Director& director = engine::Director::get();
     if (&director.fontMetrics() == metrics_.get()) director.setFontMetrics(nullptr);
-    if (director.textureCache().imageSource() == images_.get()) director.textureCache().setImageSource(nullptr);
+    if (director.textureCache().imageSource() == images_.get())
+        director.textureCache().setImageSource(nullptr);
     engine::AudioEngine::get().setBackend(nullptr);
     if (platform::Application::get().host() == host_.get()) platform::Application::get().setHost(nullptr);
 
@@ -132,7 +139,9 @@ void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& cha
     if (options_.desktopInput) platform::Application::get().handleTouches(changes);
 }
 
-void SdlRuntime::lifecycle(platform::LifecycleEvent event) { platform::Application::get().handleLifecycle(event); }
+void SdlRuntime::lifecycle(platform::LifecycleEvent event) {
+    platform::Application::get().handleLifecycle(event);
+}
 
 void SdlRuntime::alertKey(bool enter) {
     if (enter) {
@@ -217,6 +226,7 @@ void SdlRuntime::checkClock() {
 // --- frames ----------------------------------------------------------------------------------
 
 bool SdlRuntime::step(float dt) {
+    stepStarted_ = SDL_GetPerformanceCounter();
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
         pollEvents();
@@ -230,6 +240,8 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         present();
         startControllers();
+    } else {
+        lastFrameWork_ = secondsSince(stepStarted_);
     }
     return !app.isTerminated();
 }
@@ -241,6 +253,8 @@ void SdlRuntime::present() {
     drawer_->drawFingerDots(dots, output_);
     if (helpShown_) drawer_->drawHelp(output_);
     drawer_->endFrame();
+    SDL_RenderFlush(renderer_);
+    lastFrameWork_ = secondsSince(stepStarted_);
     SDL_RenderPresent(renderer_);
 }
 
@@ -267,7 +281,8 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) != 0) {
             SDL_FreeSurface(shot);
             shot = nullptr;
         }
@@ -275,7 +290,8 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
         SDL_RenderFlush(renderer_);
     }
     const bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!saved) std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
+    if (!saved)
+        std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
     if (shot && shot != surface_) SDL_FreeSurface(shot);
     return saved;
 }

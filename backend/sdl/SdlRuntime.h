@@ -64,6 +64,9 @@ public:
     SdlAudio& audio() { return *audio_; }
     const InputMapper& input() const { return input_; }
     bool isHelpShown() const { return helpShown_; }
+    // Seconds the last step() spent on the game's own work: from its start up to handing the
+    // finished frame to SDL_RenderPresent (the renderer's queued drawing flushed first).
+    double lastFrameWork() const { return lastFrameWork_; }
 
 private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
@@ -100,6 +103,8 @@ private:
     bool helpShown_ = false;
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
+    Uint64 stepStarted_ = 0;
+    double lastFrameWork_ = 0;
 };
 
 } // namespace backend
