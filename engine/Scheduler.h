@@ -19,6 +19,7 @@
 #include "engine/TimerKey.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,8 @@ class Node;
 
 class Scheduler {
 public:
-    void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval, bool paused);
+    void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval,
+                  bool paused);
     void unschedule(Node* target, const TimerKey& key);
     bool isScheduled(const Node* target, const TimerKey& key) const;
     void unscheduleAll(Node* target);
@@ -62,8 +64,16 @@ private:
         bool removed = false;
     };
 
-    DeferredList<Timer> timers_;
-    DeferredList<Update> updates_;
+    using TimerList = DeferredList<Timer>;
+    using UpdateList = DeferredList<Update>;
+    TimerList::Handle* findTimer(const Node* target, const TimerKey& key);
+
+    TimerList timers_;
+    UpdateList updates_;
+    // Each node's entries (live or waiting), in the order scheduled, so that nothing a node asks
+    // for walks the other nodes' entries.
+    std::unordered_map<const Node*, std::vector<TimerList::Handle>> timersOf_;
+    std::unordered_map<const Node*, UpdateList::Handle> updateOf_;
     ActionManager actions_;
 };
 

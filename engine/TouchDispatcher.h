@@ -23,6 +23,7 @@
 #include "engine/TouchDelegate.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -69,16 +70,24 @@ private:
     };
     // Lower priority first; a new handler goes before existing ones of its priority.
     struct ByPriority {
-        bool operator()(const Handler& added, const Handler& existing) const {
-            return added.priority <= existing.priority;
-        }
+        static constexpr bool kNewestFirst = true;
+        static int rank(const Handler& h) { return h.priority; }
     };
+    using HandlerList = DeferredList<Handler, ByPriority>;
     void deliver(TouchPhase phase, const TouchSet& changed);
     void forget(Touch* touch);
-    bool isRegistered(TouchDelegate* delegate);
+    bool isRegistered(TouchDelegate* delegate) const { return registered_.count(delegate) > 0; }
+    void add(HandlerList& list, Handler handler);
 
-    DeferredList<Handler, ByPriority> claiming_;
-    DeferredList<Handler, ByPriority> allTouchesHandlers_;
+    HandlerList claiming_;
+    HandlerList allTouchesHandlers_;
+    // Where each registered handler stands (live or waiting), so registering and removing one
+    // never searches the lists.
+    struct Registration {
+        HandlerList* list;
+        HandlerList::Handle handle;
+    };
+    std::unordered_map<TouchDelegate*, Registration> registered_;
     int delivering_ = 0;
     std::vector<std::vector<Change>> queued_; // events sent from inside a delivery
     bool enabled_ = true;
@@ -86,8 +95,8 @@ private:
     int nextTouchId_ = 1;
     std::map<int, Ptr<Touch>> fingers_; // platform finger id -> touch
     TouchSet all_;
-    TouchSet changed_[4];                // scratch, by phase: began, moved, ended, cancelled
-    TouchSet leftover_;                  // scratch: what the all-touches handlers get
+    TouchSet changed_[4]; // scratch, by phase: began, moved, ended, cancelled
+    TouchSet leftover_; // scratch: what the all-touches handlers get
 };
 
 } // namespace engine
