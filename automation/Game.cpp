@@ -97,6 +97,9 @@ void Game::boot() {
     if (dataDir_.empty() && platform::Application::get().host())
         dataDir_ = platform::Application::get().host()->dataDirectory();
 
+    // Headless frames are never shown: the draw list is built only when a shot needs pixels.
+    engine::Director::get().setDrawsFrames(options_.windowed);
+
     delegate_ = std::make_unique<ZuboAppDelegate>();
     platform::Application& app = platform::Application::get();
     app.setDelegate(delegate_.get());
@@ -292,6 +295,8 @@ engine::Point Game::scenePosition(const engine::Node* node) {
 }
 
 bool Game::shot(const std::string& file) {
+    engine::Director& director = engine::Director::get();
+    if (!director.drawsFrames()) director.drawScene();
     if (!backend_->saveScreenshot(file)) {
         error_ = "cannot write " + file;
         return false;

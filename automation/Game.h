@@ -28,7 +28,7 @@
 // Only one Game exists at a time (a second throws std::logic_error); its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.
 // Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
-// to pixels except for shot().
+// at all (not even into the director's draw list) except for shot().
 #pragma once
 
 #include "automation/Json.h"
@@ -79,7 +79,7 @@ public:
         std::optional<float> iq = {};
         std::optional<float> life = {};
         // (Every member has an initialiser so that designated initialisers may leave any out.)
-        // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
+    // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
         std::map<std::string, Json> store = {};
         // The store file's exact text (a damaged store, say); replaces everything above.
         std::optional<std::string> storeText = {};
@@ -99,7 +99,7 @@ public:
     struct TouchChange {
         int finger;
         engine::TouchPhase phase; // Began, Moved, Ended or Cancelled
-        engine::Point point; // scene points, origin lower left
+        engine::Point point;      // scene points, origin lower left
     };
 
     explicit Game(Options options);

@@ -4,7 +4,12 @@
 // taking turns, and times each from the spawn until the child says its frame is presented. The
 // child's resident memory at that moment is reported too. Both children are this same program,
 // so loading and linking cost them the same.
+// Memory over a playthrough: a child plays the benchmark tour (GameTour.h) in a window, another
+// is the bare SDL program presenting frames, with the same renderer; the figure is the most each
+// held resident, and the game's excess over the bare program.
 // Run by hand, in a display (DISPLAY=:1 build/release/bench/StartupBench).
+#include "GameTour.h"
+
 #include "automation/Game.h"
 
 #include "backend/sdl/Runtime.h"
@@ -28,6 +33,8 @@ namespace {
 
 constexpr const char* kBareChild = "--child-bare-sdl";
 constexpr const char* kGameChild = "--child-game";
+constexpr const char* kBareFramesChild = "--child-bare-frames";
+constexpr const char* kTourChild = "--child-tour";
 std::string self;
 
 double residentMegabytes() {
@@ -45,15 +52,37 @@ double residentMegabytes() {
     _exit(0);
 }
 
-[[noreturn]] void bareChild() {
+[[noreturn]] void peakReport() {
+    std::printf("%.2f\n", gametour::peakResidentMegabytes());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+[[noreturn]] void bareChild(int frames = 1) {
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    presented();
+    if (frames == 1) {
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        presented();
+    }
+    for (int i = 0; i < frames; ++i) {
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(16);
+    }
+    peakReport();
+}
+
+[[noreturn]] void tourChild() {
+    automation::Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .windowed = true});
+    gametour::Tour tour(game);
+    gametour::playShellAndFirstGroup(tour);
+    gametour::playFamilies(game, tour);
+    peakReport();
 }
 
 [[noreturn]] void gameChild() {
@@ -123,12 +152,35 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+void playthroughMemory(benchmark::State& state, const char* driver) {
+    setenv("SDL_RENDER_DRIVER", driver, 1);
+    setenv("SDL_RENDER_BATCHING", "1", 1);
+    for (auto _ : state) {
+        const Launch bare = launch(kBareFramesChild);
+        const Launch game = launch(kTourChild);
+        if (bare.megabytes == 0 || game.megabytes == 0) {
+            state.SkipWithError("a child did not finish (no display?)");
+            break;
+        }
+        state.counters["bare_MB"] = bare.megabytes;
+        state.counters["game_MB"] = game.megabytes;
+        state.counters["above_bare_MB"] = game.megabytes - bare.megabytes;
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+}
+void BM_PlaythroughMemorySoftware(benchmark::State& state) { playthroughMemory(state, "software"); }
+BENCHMARK(BM_PlaythroughMemorySoftware)->Iterations(1)->Unit(benchmark::kSecond);
+void BM_PlaythroughMemoryOpenGl(benchmark::State& state) { playthroughMemory(state, "opengl"); }
+BENCHMARK(BM_PlaythroughMemoryOpenGl)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc > 1 && std::strcmp(argv[1], kBareChild) == 0) bareChild();
     if (argc > 1 && std::strcmp(argv[1], kGameChild) == 0) gameChild();
+    if (argc > 1 && std::strcmp(argv[1], kBareFramesChild) == 0) bareChild(120);
+    if (argc > 1 && std::strcmp(argv[1], kTourChild) == 0) tourChild();
     self = argv[0];
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

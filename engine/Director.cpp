@@ -136,7 +136,7 @@ void Director::mainLoop(float dt) {
     installPending();
     ++frames_;
     time_ += dt;
-    drawScene();
+    if (drawsFrames_) drawScene();
 }
 
 // --- drawing -----------------------------------------------------------------------------------
@@ -183,6 +183,7 @@ void Director::end() {
     paused_ = false;
     animating_ = true;
     nextDeltaZero_ = false;
+    drawsFrames_ = true;
     frames_ = 0;
     time_ = 0;
     drawList_.clear();

@@ -15,6 +15,10 @@ Ptr<Texture> TextureCache::textureFromImage(const std::string& fileName) const {
     return make<Texture>(fileName, source_ ? source_->loadImage(fileName) : LoadedImage{});
 }
 
+void TextureCache::prefetch(const std::string& fileName) {
+    if (source_ && !textures_.count(fileName)) source_->prefetch(fileName);
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }

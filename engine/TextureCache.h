@@ -18,6 +18,9 @@ public:
 
     Ptr<Texture> addImage(const std::string& fileName);
     Ptr<Texture> textureFromImage(const std::string& fileName) const;
+    // The image will be asked for soon (the next screen's pictures): the image source may decode
+    // it ahead. Nothing happens for a texture already cached.
+    void prefetch(const std::string& fileName);
     void removeUnusedTextures();
     void removeAllTextures();
     size_t size() const { return textures_.size(); }

@@ -13,21 +13,15 @@ namespace engine {
 namespace {
 int phaseIndex(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began:
-        return 0;
-    case TouchPhase::Moved:
-        return 1;
-    case TouchPhase::Ended:
-        return 2;
-    case TouchPhase::Cancelled:
-        return 3;
-    case TouchPhase::Stationary:
-        break;
+    case TouchPhase::Began: return 0;
+    case TouchPhase::Moved: return 1;
+    case TouchPhase::Ended: return 2;
+    case TouchPhase::Cancelled: return 3;
+    case TouchPhase::Stationary: break;
     }
     return -1;
 }
-constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
-                                   TouchPhase::Cancelled};
+constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
 } // namespace
 
 void TouchDispatcher::add(HandlerList& list, Handler handler) {
@@ -163,20 +157,11 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
     allTouchesHandlers_.forEach([&](Handler& h) {
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
-        case TouchPhase::Began:
-            h.delegate->touchesBegan(leftover_, event);
-            break;
-        case TouchPhase::Moved:
-            h.delegate->touchesMoved(leftover_, event);
-            break;
-        case TouchPhase::Ended:
-            h.delegate->touchesEnded(leftover_, event);
-            break;
-        case TouchPhase::Cancelled:
-            h.delegate->touchesCancelled(leftover_, event);
-            break;
-        case TouchPhase::Stationary:
-            break;
+        case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
+        case TouchPhase::Moved: h.delegate->touchesMoved(leftover_, event); break;
+        case TouchPhase::Ended: h.delegate->touchesEnded(leftover_, event); break;
+        case TouchPhase::Cancelled: h.delegate->touchesCancelled(leftover_, event); break;
+        case TouchPhase::Stationary: break;
         }
     });
 }

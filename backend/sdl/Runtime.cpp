@@ -6,7 +6,8 @@
 
 namespace backend {
 
-Runtime::Runtime(const Options& options) : runtime_(std::make_unique<SdlRuntime>(options)) {}
+Runtime::Runtime(const Options& options)
+    : runtime_(std::make_unique<SdlRuntime>(options)) {}
 
 Runtime::~Runtime() = default;
 
@@ -16,8 +17,7 @@ bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScr
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 
 double Runtime::monotonicSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Runtime::sleepSeconds(double seconds) {

@@ -5,36 +5,153 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace backend {
 
-SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir, std::weak_ptr<void> rendererAlive)
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+    // Called on surfaces in a 32-bit format with alpha.
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask || f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
+                               std::weak_ptr<void> rendererAlive, bool background)
     : renderer_(renderer), resourceDir_(std::move(resourceDir)), rendererAlive_(std::move(rendererAlive)) {
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
     imgReady_ = (IMG_Init(wanted) & wanted) == wanted;
     if (!imgReady_) std::cerr << "wobblecork: image decoders missing: " << IMG_GetError() << "\n";
+    // The formats SDL_CreateTextureFromSurface would pick: the renderer's first with (and first
+    // without) alpha. Pictures decoded in them upload without a conversion.
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            const Uint32 format = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_FOURCC(format) || SDL_BYTESPERPIXEL(format) != 4) continue;
+            Uint32& slot = SDL_ISPIXELFORMAT_ALPHA(format) ? alphaFormat_ : opaqueFormat_;
+            if (slot == SDL_PIXELFORMAT_UNKNOWN) slot = format;
+        }
+    }
+    if (alphaFormat_ == SDL_PIXELFORMAT_UNKNOWN) alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    if (opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+    if (background && imgReady_) worker_ = std::thread([this] { work(); });
 }
 
 SdlImageSource::~SdlImageSource() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (auto& [name, decoded] : done_) SDL_FreeSurface(decoded.surface);
     if (imgReady_) IMG_Quit();
 }
 
-engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
+SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) const {
+    Decoded out;
     // Names come from the game's own code and tables; refuse anything that would climb out of
     // the resource folder.
-    const bool safeName = !fileName.empty() && fileName.find("..") == std::string::npos && fileName[0] != '/';
-    const std::string path = resourceDir_ + "/" + fileName;
-    SDL_Surface* surface = safeName ? IMG_Load(path.c_str()) : nullptr;
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+    if (fileName.empty() || fileName.find("..") != std::string::npos || fileName[0] == '/') {
+        out.error = "not a resource name";
+        return out;
     }
-    if (!surface || !texture) {
+    const std::string path = resourceDir_ + "/" + fileName;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        out.error = IMG_GetError();
+        return out;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, alphaFormat_, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        out.error = SDL_GetError();
+        return out;
+    }
+    // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
+    // alpha, so the texture is opaque and drawn as a copy.
+    if (everyPixelOpaque(converted)) {
+        if (SDL_Surface* opaque = SDL_ConvertSurfaceFormat(converted, opaqueFormat_, 0)) {
+            SDL_FreeSurface(converted);
+            converted = opaque;
+            out.opaque = true;
+        }
+    }
+    out.surface = converted;
+    return out;
+}
+
+void SdlImageSource::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        const std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        Decoded decoded = decode(name);
+        lock.lock();
+        inFlight_.erase(name);
+        if (stopping_) {
+            SDL_FreeSurface(decoded.surface);
+            return;
+        }
+        done_.emplace(name, std::move(decoded));
+        changed_.notify_all();
+    }
+}
+
+void SdlImageSource::prefetch(const std::string& fileName) {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (inFlight_.count(fileName) || done_.count(fileName)) return;
+        inFlight_.insert(fileName);
+        queue_.push_back(fileName);
+    }
+    changed_.notify_all();
+}
+
+engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
+    Decoded decoded;
+    bool found = false;
+    if (worker_.joinable()) {
+        std::unique_lock lock(mutex_);
+        // Queued but not started: decoded here, now, rather than waiting behind the others.
+        if (const auto q = std::find(queue_.begin(), queue_.end(), fileName); q != queue_.end()) {
+            queue_.erase(q);
+            inFlight_.erase(fileName);
+        }
+        changed_.wait(lock, [&] { return !inFlight_.count(fileName); });
+        if (const auto it = done_.find(fileName); it != done_.end()) {
+            decoded = std::move(it->second);
+            done_.erase(it);
+            found = true;
+        }
+    }
+    if (!found) decoded = decode(fileName);
+
+    SDL_Texture* texture =
+        decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
+    if (decoded.surface) SDL_FreeSurface(decoded.surface);
+    if (!texture) {
         if (reported_.insert(fileName).second) {
-            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << path << ": "
-                      << (safeName ? IMG_GetError() : "not a resource name") << "; it is drawn as nothing\n";
+            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_
+                      << "/" << fileName << ": " << (decoded.error.empty() ? SDL_GetError() : decoded.error)
+                      << "; it is drawn as nothing\n";
         }
         return {};
     }
@@ -42,7 +159,7 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     engine::LoadedImage image;
     SDL_QueryTexture(texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
     image.scale = 2;
-    image.handle = std::make_shared<SdlImage>(texture, rendererAlive_);
+    image.handle = std::make_shared<SdlImage>(texture, rendererAlive_, decoded.opaque);
     return image;
 }
 

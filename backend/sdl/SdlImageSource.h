@@ -1,34 +1,69 @@
 // Decodes "<resources>/<name>" (PNG or JPEG, through SDL2_image) into textures of one renderer.
 // Art is rasterised at 2x, so every image has 2 pixels per point. An image that cannot be read
 // is reported once, by name, and comes back empty (0 by 0, drawn as nothing).
+// Pictures asked for ahead (prefetch) are decoded on a worker thread, already in the pixel format
+// the renderer's textures use, so that loading one on the main thread is only its upload; a
+// picture asked for before its decode ends waits for it. Only the main thread touches the
+// renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
 #pragma once
 
 #include "engine/ImageSource.h"
 
 #include <SDL.h>
 
+#include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace backend {
 
 class SdlImageSource : public engine::ImageSource {
 public:
-    SdlImageSource(SDL_Renderer* renderer, std::string resourceDir, std::weak_ptr<void> rendererAlive);
+    // With `background` off, prefetch does nothing and every picture is decoded when loaded.
+    SdlImageSource(SDL_Renderer* renderer, std::string resourceDir, std::weak_ptr<void> rendererAlive,
+                   bool background = false);
     ~SdlImageSource() override;
+    SdlImageSource(const SdlImageSource&) = delete;
+    SdlImageSource& operator=(const SdlImageSource&) = delete;
 
     engine::LoadedImage loadImage(const std::string& fileName) override;
+    void prefetch(const std::string& fileName) override;
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
 
 private:
+    struct Decoded {
+        SDL_Surface* surface = nullptr; // nullptr: could not be read
+        bool opaque = false;
+        std::string error;
+    };
+    // Reads and converts one picture; safe on any thread.
+    Decoded decode(const std::string& fileName) const;
+    void work();
+
     SDL_Renderer* renderer_;
     std::string resourceDir_;
     std::weak_ptr<void> rendererAlive_;
     std::set<std::string> reported_;
     bool imgReady_ = false;
+    // What the renderer's textures are made of, with and without alpha.
+    Uint32 alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+
+    // Shared with the worker, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> queue_; // waiting to be decoded
+    std::set<std::string> inFlight_; // queued or being decoded
+    std::map<std::string, Decoded> done_; // decoded, not yet loaded
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 } // namespace backend

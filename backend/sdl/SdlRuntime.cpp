@@ -72,7 +72,10 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     }
     metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
     rendererAlive_ = std::make_shared<int>(0);
-    images_ = std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_);
+    // A window decodes the pictures the game asks for ahead on a worker; headless runs load each
+    // when it is needed (nothing is shown, so nothing can stutter).
+    images_ =
+        std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_, !options_.headless);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
     audio_ = std::make_unique<SdlAudio>(options_.resourceDir);
     host_ = std::make_unique<SdlHost>(options_.resourceDir, options_.dataDir, [this] { rumble(); });
@@ -98,8 +101,7 @@ void SdlRuntime::startVideo() {
     }
     window_ = SDL_CreateWindow("Wobblecork 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_)
-        throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(std::string("wobblecork: cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -113,8 +115,7 @@ void SdlRuntime::startVideo() {
 SdlRuntime::~SdlRuntime() {
     engine::Director& director = engine::Director::get();
     if (&director.fontMetrics() == metrics_.get()) director.setFontMetrics(nullptr);
-    if (director.textureCache().imageSource() == images_.get())
-        director.textureCache().setImageSource(nullptr);
+    if (director.textureCache().imageSource() == images_.get()) director.textureCache().setImageSource(nullptr);
     engine::AudioEngine::get().setBackend(nullptr);
     if (platform::Application::get().host() == host_.get()) platform::Application::get().setHost(nullptr);
 
@@ -139,9 +140,7 @@ void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& cha
     if (options_.desktopInput) platform::Application::get().handleTouches(changes);
 }
 
-void SdlRuntime::lifecycle(platform::LifecycleEvent event) {
-    platform::Application::get().handleLifecycle(event);
-}
+void SdlRuntime::lifecycle(platform::LifecycleEvent event) { platform::Application::get().handleLifecycle(event); }
 
 void SdlRuntime::alertKey(bool enter) {
     if (enter) {
@@ -240,6 +239,7 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         present();
         startControllers();
+        releaseUnusedPictures();
     } else {
         lastFrameWork_ = secondsSince(stepStarted_);
     }
@@ -256,6 +256,20 @@ void SdlRuntime::present() {
     SDL_RenderFlush(renderer_);
     lastFrameWork_ = secondsSince(stepStarted_);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRuntime::releaseUnusedPictures() {
+    // When a scene change is complete, and now and then in between (stages come and go inside
+    // the stage scene), pictures no node holds are given back; the game asks for the next
+    // screen's pictures ahead, so they are decoded again off the main thread when needed.
+    constexpr long long kEveryFrames = 600;
+    engine::Director& director = engine::Director::get();
+    if (director.isInTransition()) return;
+    const bool sceneChanged = director.runningScene() != lastScene_;
+    if (!sceneChanged && ++framesSinceRelease_ < kEveryFrames) return;
+    lastScene_ = director.runningScene();
+    framesSinceRelease_ = 0;
+    director.textureCache().removeUnusedTextures();
 }
 
 void SdlRuntime::run() {
@@ -281,8 +295,7 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                         shot->pitch) != 0) {
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
             SDL_FreeSurface(shot);
             shot = nullptr;
         }
@@ -290,8 +303,7 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
         SDL_RenderFlush(renderer_);
     }
     const bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!saved)
-        std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
+    if (!saved) std::cerr << "wobblecork: cannot save the screenshot " << path << ": " << SDL_GetError() << "\n";
     if (shot && shot != surface_) SDL_FreeSurface(shot);
     return saved;
 }

@@ -83,6 +83,7 @@ private:
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
     void present();
+    void releaseUnusedPictures();
     void checkClock();
 
     Options options_;
@@ -104,6 +105,8 @@ private:
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
     Uint64 stepStarted_ = 0;
+    const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
+    long long framesSinceRelease_ = 0;
     double lastFrameWork_ = 0;
 };
 
