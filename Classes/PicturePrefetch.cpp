@@ -49,7 +49,7 @@ void PicturePrefetch::classes(std::initializer_list<const char*> names) {
 }
 
 void PicturePrefetch::stageScene() {
-    classes({"StageScene", "StageHeader"});
+    classes({"StageScene", "StageHeader", "PauseLayer"});
     const std::vector<std::string>& orders = StageScene::defaultStageOrders();
     const int idx = Data::get().stageIdx();
     if (idx >= 0 && idx < static_cast<int>(orders.size())) forClass(orders[static_cast<size_t>(idx)]);

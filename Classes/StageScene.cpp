@@ -275,7 +275,7 @@ void StageScene::playStage() {
     // What may follow this entry: the next one, the fail screen, the menu (from the pause overlay).
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
     if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
-    PicturePrefetch::classes({"FailScene", "MainMenu", "PauseLayer"});
+    PicturePrefetch::classes({"FailScene", "MainMenu"});
 }
 
 // --- what a stage calls --------------------------------------------------------------------------

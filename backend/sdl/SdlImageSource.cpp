@@ -58,6 +58,10 @@ SdlImageSource::~SdlImageSource() {
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
     for (auto& [name, decoded] : done_) SDL_FreeSurface(decoded.surface);
+    for (auto& [name, upload] : uploads_) {
+        SDL_FreeSurface(upload.decoded.surface);
+        if (upload.texture && !rendererAlive_.expired()) SDL_DestroyTexture(upload.texture);
+    }
     if (imgReady_) IMG_Quit();
 }
 
@@ -115,7 +119,7 @@ void SdlImageSource::work() {
 }
 
 void SdlImageSource::prefetch(const std::string& fileName) {
-    if (!worker_.joinable()) return;
+    if (!worker_.joinable() || uploads_.count(fileName)) return;
     {
         std::lock_guard lock(mutex_);
         if (inFlight_.count(fileName) || done_.count(fileName)) return;
@@ -125,41 +129,87 @@ void SdlImageSource::prefetch(const std::string& fileName) {
     changed_.notify_all();
 }
 
+void SdlImageSource::takeDecoded() {
+    std::lock_guard lock(mutex_);
+    for (auto& [name, decoded] : done_) uploads_.emplace(name, Upload{std::move(decoded)});
+    done_.clear();
+}
+
+bool SdlImageSource::uploadStrip(Upload& upload) {
+    // Rows per strip: a full-screen picture in eight strips.
+    constexpr int kStripRows = 80;
+    SDL_Surface* surface = upload.decoded.surface;
+    if (!surface) return true;
+    if (!upload.texture) {
+        upload.texture =
+            SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (!upload.texture) {
+            upload.decoded.error = SDL_GetError();
+            SDL_FreeSurface(surface);
+            upload.decoded.surface = nullptr;
+            return true;
+        }
+    }
+    const int rows = std::min(kStripRows, surface->h - upload.rowsDone);
+    const SDL_Rect strip{0, upload.rowsDone, surface->w, rows};
+    SDL_UpdateTexture(upload.texture, &strip, static_cast<const Uint8*>(surface->pixels) + upload.rowsDone * surface->pitch,
+                      surface->pitch);
+    upload.rowsDone += rows;
+    if (upload.rowsDone < surface->h) return false;
+    SDL_FreeSurface(surface);
+    upload.decoded.surface = nullptr;
+    return true;
+}
+
+void SdlImageSource::uploadAhead(double budgetSeconds) {
+    if (!worker_.joinable()) return;
+    takeDecoded();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (auto& [name, upload] : uploads_) {
+        if (!upload.decoded.surface) continue;
+        while (!uploadStrip(upload))
+            if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) return;
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) return;
+    }
+}
+
 engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
-    Decoded decoded;
+    Upload upload;
     bool found = false;
     if (worker_.joinable()) {
-        std::unique_lock lock(mutex_);
-        // Queued but not started: decoded here, now, rather than waiting behind the others.
-        if (const auto q = std::find(queue_.begin(), queue_.end(), fileName); q != queue_.end()) {
-            queue_.erase(q);
-            inFlight_.erase(fileName);
+        {
+            std::unique_lock lock(mutex_);
+            // Queued but not started: decoded here, now, rather than waiting behind the others.
+            if (const auto q = std::find(queue_.begin(), queue_.end(), fileName); q != queue_.end()) {
+                queue_.erase(q);
+                inFlight_.erase(fileName);
+            }
+            changed_.wait(lock, [&] { return !inFlight_.count(fileName); });
         }
-        changed_.wait(lock, [&] { return !inFlight_.count(fileName); });
-        if (const auto it = done_.find(fileName); it != done_.end()) {
-            decoded = std::move(it->second);
-            done_.erase(it);
+        takeDecoded();
+        if (const auto it = uploads_.find(fileName); it != uploads_.end()) {
+            upload = std::move(it->second);
+            uploads_.erase(it);
             found = true;
         }
     }
-    if (!found) decoded = decode(fileName);
+    if (!found) upload.decoded = decode(fileName);
+    while (!uploadStrip(upload)) {
+    }
 
-    SDL_Texture* texture =
-        decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
-    if (decoded.surface) SDL_FreeSurface(decoded.surface);
-    if (!texture) {
+    if (!upload.texture) {
         if (reported_.insert(fileName).second) {
-            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_
-                      << "/" << fileName << ": " << (decoded.error.empty() ? SDL_GetError() : decoded.error)
-                      << "; it is drawn as nothing\n";
+            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_ << "/"
+                      << fileName << ": " << upload.decoded.error << "; it is drawn as nothing\n";
         }
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     engine::LoadedImage image;
-    SDL_QueryTexture(texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
+    SDL_QueryTexture(upload.texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
     image.scale = 2;
-    image.handle = std::make_shared<SdlImage>(texture, rendererAlive_, decoded.opaque);
+    image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque);
     return image;
 }
 

@@ -2,8 +2,9 @@
 // Art is rasterised at 2x, so every image has 2 pixels per point. An image that cannot be read
 // is reported once, by name, and comes back empty (0 by 0, drawn as nothing).
 // Pictures asked for ahead (prefetch) are decoded on a worker thread, already in the pixel format
-// the renderer's textures use, so that loading one on the main thread is only its upload; a
-// picture asked for before its decode ends waits for it. Only the main thread touches the
+// the renderer's textures use, then uploaded by the main thread a strip at a time within a small
+// budget per frame (uploadAhead), so that loading one later costs nothing; a picture asked for
+// before that is finished at once (its decode waited for). Only the main thread touches the
 // renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
 #pragma once
 
@@ -33,6 +34,9 @@ public:
 
     engine::LoadedImage loadImage(const std::string& fileName) override;
     void prefetch(const std::string& fileName) override;
+    // Main thread, once a frame: uploads decoded pictures for about `budgetSeconds` (at least one
+    // strip, so that every picture gets there).
+    void uploadAhead(double budgetSeconds);
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
@@ -43,9 +47,18 @@ private:
         bool opaque = false;
         std::string error;
     };
+    // A decoded picture on its way into a texture (main thread only).
+    struct Upload {
+        Decoded decoded;
+        SDL_Texture* texture = nullptr;
+        int rowsDone = 0;
+    };
     // Reads and converts one picture; safe on any thread.
     Decoded decode(const std::string& fileName) const;
     void work();
+    // Uploads the next strip of rows; true when the texture is complete.
+    bool uploadStrip(Upload& upload);
+    void takeDecoded();
 
     SDL_Renderer* renderer_;
     std::string resourceDir_;
@@ -64,6 +77,7 @@ private:
     std::map<std::string, Decoded> done_; // decoded, not yet loaded
     bool stopping_ = false;
     std::thread worker_;
+    std::map<std::string, Upload> uploads_; // main thread only
 };
 
 } // namespace backend

@@ -247,6 +247,9 @@ bool SdlRuntime::step(float dt) {
 }
 
 void SdlRuntime::present() {
+    // Pictures decoded ahead go up a little every frame, so a later scene change finds them ready.
+    constexpr double kUploadBudget = 0.0004;
+    images_->uploadAhead(kUploadBudget);
     drawer_->draw(engine::Director::get().drawList(), output_);
     std::vector<engine::Point> dots;
     for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
