@@ -2,7 +2,11 @@
 // first group of stages solved, its checkpoint, a fail, and two stages of each family entered and
 // passed, once with SDL's software renderer and once with OpenGL. The figure per frame is the
 // game's own work: from the end of the pacing sleep (input handled, the frame stepped and drawn)
-// up to handing it to SDL_RenderPresent; scene changes are frames like any other. Reported:
+// up to handing it to SDL_RenderPresent (the renderer's queue flushed), in wall time and in the
+// main thread's processor time (on a shared machine the wall time also holds whatever the
+// machine ran instead, llvmpipe's own threads among it); scene changes are frames like any other.
+// SDL's command batching is left as naming a driver sets it (off), as the game's figures have
+// always been taken. Reported:
 // the median and the worst frame, the worst of the frames that did not save the store, and where
 // that one happened; the slowest frames are listed on standard error. (Memory over the same tour
 // is measured against a bare SDL program by StartupBench, in separate processes.)
@@ -22,8 +26,6 @@ using namespace gametour;
 
 void runTour(benchmark::State& state, const char* driver) {
     setenv("SDL_RENDER_DRIVER", driver, 1);
-    // Naming a driver turns SDL's command batching off unless asked for; a player's has it on.
-    setenv("SDL_RENDER_BATCHING", "1", 1);
     for (auto _ : state) {
         Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .windowed = true});
         Tour tour(game);
@@ -38,6 +40,9 @@ void runTour(benchmark::State& state, const char* driver) {
         state.counters["worst_ms"] = tour.worst() * 1000;
         // The store's save (an fsync) is the one piece of work still on the main thread.
         state.counters["worst_nosave_ms"] = tour.worst(false) * 1000;
+        state.counters["cpu_median_ms"] = tour.median(true, true) * 1000;
+        state.counters["cpu_worst_ms"] = tour.worst(true, true) * 1000;
+        state.counters["cpu_worst_nosave_ms"] = tour.worst(false, true) * 1000;
         state.counters["frames"] = static_cast<double>(tour.frames());
         const Tour::Frame* worst = tour.worstFrame(false);
         state.SetLabel(renderer + ", worst without a save at " + (worst ? worst->step : "-"));

@@ -1,8 +1,8 @@
 // The game played frame by frame in a window, paced at 60 Hz as a player's is, for the
 // benchmarks: every screen, the first group of stages solved, its checkpoint, a fail, and two
 // stages of each family entered and passed. Each frame's own work is kept (input sent before a
-// frame counts into it, as a player's events are handled inside it), with where in the tour it
-// happened and whether the frame saved the store.
+// frame counts into it, as a player's events are handled inside it), in wall time and in the main
+// thread's processor time, with where in the tour it happened and whether it saved the store.
 #pragma once
 
 #include "automation/Game.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,12 @@ inline double peakResidentMegabytes() {
     return 0;
 }
 
+inline double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 inline double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -60,6 +67,7 @@ class Tour {
 public:
     struct Frame {
         double work; // seconds
+        double cpu; // seconds of the main thread's processor time
         std::string step; // where in the tour
         bool saved; // the store was written during the frame
     };
@@ -70,10 +78,14 @@ public:
     void frame(const std::function<void()>& input = {}) {
         const auto stored = storeWritten();
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = threadCpuSeconds();
         if (input) input();
         const double inputWork = secondsSince(start);
+        const double inputCpu = threadCpuSeconds() - startCpu;
         game_.frames(1);
-        frames_.push_back({inputWork + game_.runtime().lastFrameWork(), step_, storeWritten() != stored});
+        const backend::Runtime& runtime = game_.runtime();
+        frames_.push_back({inputWork + runtime.lastFrameWork(), inputCpu + runtime.lastFrameCpu(), step_,
+                           storeWritten() != stored});
     }
     void wait(double seconds) {
         for (int i = static_cast<int>(seconds * 60); i > 0; --i) frame();
@@ -92,9 +104,10 @@ public:
     void tapText(const char* text) { tap(NodeSelector::text(text)); }
     void at(std::string step) { step_ = std::move(step); }
 
-    // Median and worst work of the frames, or of those that did not write the store.
-    double median(bool withSaves = true) const { return ranked(withSaves, 0.5); }
-    double worst(bool withSaves = true) const { return ranked(withSaves, 1.0); }
+    // Median and worst work of the frames, or of those that did not write the store; in wall time
+    // or (cpu) in the main thread's processor time.
+    double median(bool withSaves = true, bool cpu = false) const { return ranked(withSaves, cpu, 0.5); }
+    double worst(bool withSaves = true, bool cpu = false) const { return ranked(withSaves, cpu, 1.0); }
     const Frame* worstFrame(bool withSaves = true) const {
         const Frame* worst = nullptr;
         for (const Frame& f : frames_)
@@ -119,10 +132,10 @@ private:
         std::error_code ec;
         return std::filesystem::last_write_time(store_, ec);
     }
-    double ranked(bool withSaves, double q) const {
+    double ranked(bool withSaves, bool cpu, double q) const {
         std::vector<double> work;
         for (const Frame& f : frames_)
-            if (withSaves || !f.saved) work.push_back(f.work);
+            if (withSaves || !f.saved) work.push_back(cpu ? f.cpu : f.work);
         if (work.empty()) return 0;
         std::sort(work.begin(), work.end());
         return work[std::min(work.size() - 1, static_cast<size_t>(q * static_cast<double>(work.size())))];
@@ -186,7 +199,7 @@ inline void playShellAndFirstGroup(Tour& tour) {
     tour.wait(0.8);
 }
 
-// Two stages of each family: the stage scene entered at the stage, then the stage passed.
+// Two stages of each family: each reached from the menu with the progress at it, then passed.
 inline void playFamilies(Game& game, Tour& tour) {
     static const char* const kSamples[] = {
         "LowestNumber",
@@ -210,13 +223,18 @@ inline void playFamilies(Game& game, Tour& tour) {
         if (it == orders.end()) continue;
         const int idx = static_cast<int>(it - orders.begin());
         const int checkpoints = static_cast<int>(std::count(orders.begin(), it, std::string("CheckPoint")));
-        tour.at(std::string("enter ") + stage);
+        // The player leaves for the menu (the pause overlay's button) with the progress at the
+        // sample, and plays on from there.
+        tour.at(std::string("menu before ") + stage);
         tour.frame([&] {
             Data::get().setStageIdx(static_cast<int16_t>(idx));
             Data::get().setStageNum(static_cast<int16_t>(idx - checkpoints + 1));
             Data::get().setLife(100);
-            game.delegate().gotoStageScene();
+            game.delegate().gotoMainMenu();
         });
+        tour.wait(0.8);
+        tour.at(std::string("enter ") + stage);
+        tour.tapImage("main-play-btn.png");
         tour.wait(0.8);
         tour.at(std::string("pass ") + stage);
         tour.frame([&] {

@@ -154,7 +154,6 @@ BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecon
 
 void playthroughMemory(benchmark::State& state, const char* driver) {
     setenv("SDL_RENDER_DRIVER", driver, 1);
-    setenv("SDL_RENDER_BATCHING", "1", 1);
     for (auto _ : state) {
         const Launch bare = launch(kBareFramesChild);
         const Launch game = launch(kTourChild);

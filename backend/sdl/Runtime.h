@@ -37,6 +37,8 @@ public:
     bool saveScreenshot(const std::string& path);
     // Seconds the last frame spent on the game's own work, up to presenting it (benchmarks).
     double lastFrameWork() const;
+    // The same in the main thread's processor time (without time the machine spent elsewhere).
+    double lastFrameCpu() const;
     // Seconds on the machine's monotonic clock, for pacing a windowed script.
     static double monotonicSeconds();
     static void sleepSeconds(double seconds);

@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <iostream>
 #include <stdexcept>
@@ -26,6 +27,12 @@ namespace backend {
 namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double secondsSince(Uint64 counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -226,6 +233,7 @@ void SdlRuntime::checkClock() {
 
 bool SdlRuntime::step(float dt) {
     stepStarted_ = SDL_GetPerformanceCounter();
+    stepStartedCpu_ = threadCpuSeconds();
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
         pollEvents();
@@ -241,7 +249,7 @@ bool SdlRuntime::step(float dt) {
         startControllers();
         releaseUnusedPictures();
     } else {
-        lastFrameWork_ = secondsSince(stepStarted_);
+        frameWorkDone();
     }
     return !app.isTerminated();
 }
@@ -257,8 +265,13 @@ void SdlRuntime::present() {
     if (helpShown_) drawer_->drawHelp(output_);
     drawer_->endFrame();
     SDL_RenderFlush(renderer_);
-    lastFrameWork_ = secondsSince(stepStarted_);
+    frameWorkDone();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRuntime::frameWorkDone() {
+    lastFrameWork_ = secondsSince(stepStarted_);
+    lastFrameCpu_ = threadCpuSeconds() - stepStartedCpu_;
 }
 
 void SdlRuntime::releaseUnusedPictures() {

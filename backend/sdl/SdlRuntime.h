@@ -67,6 +67,9 @@ public:
     // Seconds the last step() spent on the game's own work: from its start up to handing the
     // finished frame to SDL_RenderPresent (the renderer's queued drawing flushed first).
     double lastFrameWork() const { return lastFrameWork_; }
+    // The same span in this thread's processor time: the work without the time the machine
+    // gave to other threads (a driver's, other programs') meanwhile.
+    double lastFrameCpu() const { return lastFrameCpu_; }
 
 private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
@@ -83,6 +86,7 @@ private:
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
     void present();
+    void frameWorkDone();
     void releaseUnusedPictures();
     void checkClock();
 
@@ -105,9 +109,11 @@ private:
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
     Uint64 stepStarted_ = 0;
+    double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
     long long framesSinceRelease_ = 0;
     double lastFrameWork_ = 0;
+    double lastFrameCpu_ = 0;
 };
 
 } // namespace backend
