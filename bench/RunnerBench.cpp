@@ -71,10 +71,11 @@ std::string longScript() {
         "tapon 27-balloon.png 2\ntapon 27-balloon.png\ntapon 27-balloon.png\nwait 0.2\n"
         "tapon \"4\"\nwait 6\ntapon checkpoint-next-btn.png\nwait 0.2\n"
         "tapon 61-screw1.png\nwait 0.2\nexpect stage == \"LiftUp\"\n";
-    // The bar runs out on the untouched stage; the fail screen goes back to it.
+    // The bar runs out on the untouched stage; the fail screen goes back to the restart point, the
+    // stage after the checkpoint, and the bar runs out there again.
     for (int i = 0; i < 5; ++i)
         script += "wait 70\nexpect scene == \"FailScene\"\ntapon fail-bg.jpg\nwait 1\n";
-    return script + "expect stage == \"LiftUp\"\n";
+    return script + "expect stage == \"BiggerScrew\"\n";
 }
 
 void BM_LongScript(benchmark::State& state) {

@@ -12,9 +12,12 @@ namespace backend {
 
 namespace {
 
+// Whether every pixel covers what lies under it: no alpha channel and no colour key, or a 32-bit
+// alpha channel that is full everywhere.
 bool everyPixelOpaque(SDL_Surface* surface) {
-    // Called on surfaces in a 32-bit format with alpha.
+    if (SDL_HasColorKey(surface)) return false;
     const SDL_PixelFormat* f = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format)) return !f->palette;
     if (!f->Amask || f->BytesPerPixel != 4) return false;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -46,7 +49,7 @@ SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
     }
     if (alphaFormat_ == SDL_PIXELFORMAT_UNKNOWN) alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
     if (opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
-    if (background && imgReady_) worker_ = std::thread([this] { work(); });
+    background_ = background && imgReady_;
 }
 
 SdlImageSource::~SdlImageSource() {
@@ -79,20 +82,15 @@ SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) cons
         out.error = IMG_GetError();
         return out;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, alphaFormat_, 0);
+    // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
+    // alpha, so the texture is opaque and drawn as a copy.
+    out.opaque = everyPixelOpaque(loaded);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, out.opaque ? opaqueFormat_ : alphaFormat_, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
         out.error = SDL_GetError();
+        out.opaque = false;
         return out;
-    }
-    // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
-    // alpha, so the texture is opaque and drawn as a copy.
-    if (everyPixelOpaque(converted)) {
-        if (SDL_Surface* opaque = SDL_ConvertSurfaceFormat(converted, opaqueFormat_, 0)) {
-            SDL_FreeSurface(converted);
-            converted = opaque;
-            out.opaque = true;
-        }
     }
     out.surface = converted;
     return out;
@@ -119,7 +117,9 @@ void SdlImageSource::work() {
 }
 
 void SdlImageSource::prefetch(const std::string& fileName) {
-    if (!worker_.joinable() || uploads_.count(fileName)) return;
+    if (!background_) return;
+    askedIn_[fileName] = round_;
+    if (uploads_.count(fileName)) return;
     {
         std::lock_guard lock(mutex_);
         if (inFlight_.count(fileName) || done_.count(fileName)) return;
@@ -161,8 +161,12 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     return true;
 }
 
+void SdlImageSource::startDecoding() {
+    if (background_ && !worker_.joinable()) worker_ = std::thread([this] { work(); });
+}
+
 void SdlImageSource::uploadAhead(double budgetSeconds) {
-    if (!worker_.joinable()) return;
+    if (!background_) return;
     takeDecoded();
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -174,10 +178,41 @@ void SdlImageSource::uploadAhead(double budgetSeconds) {
     }
 }
 
+void SdlImageSource::forgetUnasked() {
+    if (!background_) return;
+    takeDecoded();
+    std::set<std::string> stale;
+    for (auto it = askedIn_.begin(); it != askedIn_.end();) {
+        if (it->second < round_) {
+            stale.insert(it->first);
+            it = askedIn_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    {
+        // Not decoded yet: not decoded at all. One being decoded lands in done_ and goes next time.
+        std::lock_guard lock(mutex_);
+        std::erase_if(queue_, [&](const std::string& name) {
+            if (!stale.count(name)) return false;
+            inFlight_.erase(name);
+            return true;
+        });
+    }
+    for (const std::string& name : stale) {
+        const auto it = uploads_.find(name);
+        if (it == uploads_.end()) continue;
+        SDL_FreeSurface(it->second.decoded.surface);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        uploads_.erase(it);
+    }
+    ++round_;
+}
+
 engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     Upload upload;
     bool found = false;
-    if (worker_.joinable()) {
+    if (background_) {
         {
             std::unique_lock lock(mutex_);
             // Queued but not started: decoded here, now, rather than waiting behind the others.
@@ -193,6 +228,7 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
             uploads_.erase(it);
             found = true;
         }
+        askedIn_.erase(fileName);
     }
     if (!found) upload.decoded = decode(fileName);
     while (!uploadStrip(upload)) {

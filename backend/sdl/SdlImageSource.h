@@ -4,8 +4,9 @@
 // Pictures asked for ahead (prefetch) are decoded on a worker thread, already in the pixel format
 // the renderer's textures use, then uploaded by the main thread a strip at a time within a small
 // budget per frame (uploadAhead), so that loading one later costs nothing; a picture asked for
-// before that is finished at once (its decode waited for). Only the main thread touches the
-// renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
+// before that is finished at once (its decode waited for). A picture asked for ahead that nobody
+// asked for again by the end of the next scene change (forgetUnasked) is let go unused. Only the
+// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
 #pragma once
 
 #include "engine/ImageSource.h"
@@ -34,9 +35,15 @@ public:
 
     engine::LoadedImage loadImage(const std::string& fileName) override;
     void prefetch(const std::string& fileName) override;
+    // Starts the worker; until then pictures asked for ahead only wait (start-up keeps the
+    // machine for the first frame).
+    void startDecoding();
     // Main thread, once a frame: uploads decoded pictures for about `budgetSeconds` (at least one
     // strip, so that every picture gets there).
     void uploadAhead(double budgetSeconds);
+    // Main thread, when a scene change is complete: lets go of the pictures asked for ahead
+    // before the previous call and not asked for since (the screens the player did not choose).
+    void forgetUnasked();
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
@@ -65,6 +72,7 @@ private:
     std::weak_ptr<void> rendererAlive_;
     std::set<std::string> reported_;
     bool imgReady_ = false;
+    bool background_ = false;
     // What the renderer's textures are made of, with and without alpha.
     Uint32 alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
@@ -78,6 +86,8 @@ private:
     bool stopping_ = false;
     std::thread worker_;
     std::map<std::string, Upload> uploads_; // main thread only
+    std::map<std::string, long> askedIn_; // main thread only: the round each was last asked for
+    long round_ = 0;
 };
 
 } // namespace backend

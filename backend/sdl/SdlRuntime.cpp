@@ -232,8 +232,11 @@ void SdlRuntime::checkClock() {
 // --- frames ----------------------------------------------------------------------------------
 
 bool SdlRuntime::step(float dt) {
-    stepStarted_ = SDL_GetPerformanceCounter();
-    stepStartedCpu_ = threadCpuSeconds();
+    // Only a window's frames are timed: headless runs want every microsecond for the game.
+    if (!options_.headless) {
+        stepStarted_ = SDL_GetPerformanceCounter();
+        stepStartedCpu_ = threadCpuSeconds();
+    }
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
         pollEvents();
@@ -247,9 +250,8 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         present();
         startControllers();
+        images_->startDecoding();
         releaseUnusedPictures();
-    } else {
-        frameWorkDone();
     }
     return !app.isTerminated();
 }
@@ -286,6 +288,7 @@ void SdlRuntime::releaseUnusedPictures() {
     lastScene_ = director.runningScene();
     framesSinceRelease_ = 0;
     director.textureCache().removeUnusedTextures();
+    if (sceneChanged) images_->forgetUnasked();
 }
 
 void SdlRuntime::run() {

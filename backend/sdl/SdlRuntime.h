@@ -64,8 +64,9 @@ public:
     SdlAudio& audio() { return *audio_; }
     const InputMapper& input() const { return input_; }
     bool isHelpShown() const { return helpShown_; }
-    // Seconds the last step() spent on the game's own work: from its start up to handing the
-    // finished frame to SDL_RenderPresent (the renderer's queued drawing flushed first).
+    // Seconds the last step() in a window spent on the game's own work: from its start up to
+    // handing the finished frame to SDL_RenderPresent (the renderer's queued drawing flushed
+    // first). Headless frames are not timed.
     double lastFrameWork() const { return lastFrameWork_; }
     // The same span in this thread's processor time: the work without the time the machine
     // gave to other threads (a driver's, other programs') meanwhile.
