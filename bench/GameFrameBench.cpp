@@ -28,6 +28,8 @@ void runTour(benchmark::State& state, const char* driver) {
     setenv("SDL_RENDER_DRIVER", driver, 1);
     for (auto _ : state) {
         Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .windowed = true});
+        // The first presented frame ends start-up (StartupBench times it); the tour starts after.
+        game.frames(1);
         Tour tour(game);
         const std::string renderer = rendererName();
         playShellAndFirstGroup(tour);

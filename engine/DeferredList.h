@@ -11,6 +11,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <list>
 #include <map>
 #include <memory_resource>
 #include <type_traits>
@@ -21,9 +22,16 @@ namespace engine {
 
 // Appends new entries at the end.
 struct AppendOrder {
+    static constexpr bool kRanked = false;
     static constexpr bool kNewestFirst = false;
     template <class T> static int rank(const T&) { return 0; }
 };
+
+namespace detail {
+// Where swept entries wait for their destructors: a tree's extracted nodes, or a list spliced off.
+template <bool Ranked, class Slots> struct SweptFrom { using type = Slots; };
+template <class Slots> struct SweptFrom<true, Slots> { using type = std::vector<typename Slots::node_type>; };
+} // namespace detail
 
 // `Order::rank(entry)`: lower ranks come first; among equal ranks the newest entry comes first
 // when `Order::kNewestFirst`, else last.
@@ -32,7 +40,10 @@ template <class T, class Order = AppendOrder> class DeferredList {
         T item;
         bool waiting; // added during a walk that has not ended yet
     };
-    using Slots = std::pmr::multimap<int, Slot>;
+    // Ranked lists keep their order in a tree; the others only ever append, to a linked list
+    // (cheaper to walk every frame). Both keep an entry where it is until it is swept.
+    using Slots = std::conditional_t<Order::kRanked, std::pmr::multimap<int, Slot>,
+                                     std::pmr::list<std::pair<int, Slot>>>;
 
 public:
     using Handle = typename Slots::iterator;
@@ -80,9 +91,14 @@ public:
     Handle add(T item) {
         const int rank = Order::rank(item);
         // Placed now where it will stand; until the walk ends it is only skipped.
-        const Handle hint = Order::kNewestFirst ? slots_.lower_bound(rank) : slots_.end();
         const bool waiting = depth_ > 0;
-        const Handle h = slots_.emplace_hint(hint, rank, Slot{std::move(item), waiting});
+        Handle h;
+        if constexpr (Order::kRanked) {
+            const Handle hint = Order::kNewestFirst ? slots_.lower_bound(rank) : slots_.upper_bound(rank);
+            h = slots_.emplace_hint(hint, rank, Slot{std::move(item), waiting});
+        } else {
+            h = slots_.emplace(slots_.end(), rank, Slot{std::move(item), waiting});
+        }
         if (waiting) waiting_.push_back(h);
         return h;
     }
@@ -130,16 +146,30 @@ private:
             // Waiting entries first, while every handle still points into the list.
             for (Handle h : waiting_) h->second.waiting = false;
             waiting_.clear();
-            std::vector<typename Slots::node_type> dying;
-            dying.reserve(marked_.size());
-            for (Handle h : marked_) dying.push_back(slots_.extract(h));
-            marked_.clear();
+            Dying dying = sweep();
             if (dying.empty()) return;
             ++depth_;
             // Taken out of the list first: a destructor runs when the list no longer holds it.
             while (!dying.empty()) dying.pop_back();
             --depth_;
             if (marked_.empty() && waiting_.empty()) return;
+        }
+    }
+
+    // Takes the marked entries out of the list, in the order marked.
+    using Dying = typename detail::SweptFrom<Order::kRanked, Slots>::type;
+    Dying sweep() {
+        if constexpr (Order::kRanked) {
+            Dying dying;
+            dying.reserve(marked_.size());
+            for (Handle h : marked_) dying.push_back(slots_.extract(h));
+            marked_.clear();
+            return dying;
+        } else {
+            Dying dying(&pool_);
+            for (Handle h : marked_) dying.splice(dying.end(), slots_, h);
+            marked_.clear();
+            return dying;
         }
     }
 

@@ -70,6 +70,7 @@ private:
     };
     // Lower priority first; a new handler goes before existing ones of its priority.
     struct ByPriority {
+        static constexpr bool kRanked = true;
         static constexpr bool kNewestFirst = true;
         static int rank(const Handler& h) { return h.priority; }
     };
