@@ -6,6 +6,7 @@
 #include "StageScene.h"
 
 #include "Data.h"
+#include "PicturePrefetch.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/StageHeader.h"
 #include "Stages/StageRegistry.h"
@@ -19,6 +20,9 @@
 #include "platform/PropertyList.h"
 
 
+#include <filesystem>
+#include <system_error>
+
 using namespace engine;
 
 namespace {
@@ -29,6 +33,33 @@ constexpr int16_t kGameStages = 80;
 std::string& musicFile() {
     static std::string file;
     return file;
+}
+
+// The stage table is read and checked once, not on every visit to the stage scene; it is read
+// again only if the file itself changes (another resource folder, a new file).
+const std::vector<StageEntry>& stageTable() {
+    struct Cached {
+        std::string path;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        bool loaded = false;
+        std::vector<StageEntry> table;
+    };
+    static Cached cached;
+    const std::string path = platform::Application::get().resourcePath("Stages.plist");
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (!cached.loaded || ec || cached.path != path || cached.written != written || cached.size != size) {
+        cached.table =
+            StageScene::loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
+        // A missing file is read (and reported) again next time.
+        cached.loaded = !ec;
+        cached.path = path;
+        cached.written = written;
+        cached.size = size;
+    }
+    return cached.table;
 }
 
 } // namespace
@@ -131,7 +162,7 @@ bool StageScene::init() {
 
     stageHeader_ = addChild(engine::create<StageHeader>(), 11);
 
-    plist_data_ = loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
+    plist_data_ = stageTable();
     stageOrders_ = defaultStageOrders();
 
     // Said once per visit, here, rather than at every checkpoint that reads it.
@@ -245,6 +276,10 @@ void StageScene::playStage() {
         stageHeader_->updateLbls();
         currStage_ = addChild(next, 0);
     }
+    // What may follow this entry: the next one, the fail screen, the menu (from the pause overlay).
+    const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
+    if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
+    PicturePrefetch::classes({"FailScene", "MainMenu"});
 }
 
 // --- what a stage calls --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "ZuboAppDelegate.h"
 
 #include "Data.h"
+#include "PicturePrefetch.h"
 #include "Scenes/Credit.h"
 #include "Scenes/FailScene.h"
 #include "Scenes/MainMenu.h"
@@ -42,6 +43,9 @@ void ZuboAppDelegate::applicationDidFinishLaunching() {
     StageScene::setMusic("background-music.mp3");
     Director::get().runWithScene(MainMenu::scene());
     StageScene::turnMusic();
+    // Every screen the menu leads to, decoded while the player looks at the menu.
+    PicturePrefetch::stageScene();
+    PicturePrefetch::classes({"Settings", "Credit"});
 
     facebook_ = std::make_unique<platform::SocialClient>(platform::Settings::get().socialAppId());
     con_ = std::make_unique<CheckFBConnection>();
@@ -86,22 +90,28 @@ void ZuboAppDelegate::gotoMainMenu() {
     if (director.isPaused()) director.resume();
     StageScene::playSoundEffect("click.caf");
     director.replaceScene(MainMenu::scene(), Transition::SlideInLeft, kSlideDuration);
+    PicturePrefetch::stageScene();
+    PicturePrefetch::classes({"Settings", "Credit"});
 }
 
 void ZuboAppDelegate::gotoSettingsScene() {
     StageScene::playSoundEffect("click.caf");
     Director::get().replaceScene(Settings::scene(), Transition::SlideInRight, kSlideDuration);
+    PicturePrefetch::classes({"MainMenu"});
 }
 
 void ZuboAppDelegate::gotoCreditScene() {
     StageScene::playSoundEffect("click.caf");
     Director::get().replaceScene(Credit::scene(), Transition::SlideInRight, kSlideDuration);
+    PicturePrefetch::classes({"MainMenu"});
 }
 
 void ZuboAppDelegate::gotoFailScreen() {
     StageScene::playSoundEffect("click.caf");
     // The fail screen copies the restart point as it is built, before the transition begins.
     Director::get().replaceScene(FailScene::scene(), Transition::RotoZoom, kFailDuration);
+    // The fail screen leads back to the restart point.
+    PicturePrefetch::stageScene();
 }
 
 // --- alerts and the share ------------------------------------------------------------------------

@@ -100,6 +100,9 @@ void Game::boot() {
         if (!dataDir_.empty()) lockDataFolder();
     }
 
+    // Headless frames are never shown: the draw list is built only when a shot needs pixels.
+    engine::Director::get().setDrawsFrames(options_.windowed);
+
     delegate_ = std::make_unique<ZuboAppDelegate>();
     platform::Application& app = platform::Application::get();
     app.setDelegate(delegate_.get());
@@ -327,6 +330,8 @@ bool Game::shot(const std::string& file) {
         error_ = file + " is the game's store; a shot never writes over it";
         return false;
     }
+    engine::Director& director = engine::Director::get();
+    if (!director.drawsFrames()) director.drawScene();
     if (!backend_->saveScreenshot(file)) {
         error_ = "cannot write " + file;
         return false;

@@ -30,7 +30,7 @@
 // Only one Game exists at a time (a second throws std::logic_error); its destructor ends the engine and resets the application, the
 // audio counts and Data, so a test may boot, play and tear down the game many times in a process.
 // Nothing here sleeps: headless frames run as fast as the engine can step them and are not drawn
-// to pixels except for shot().
+// at all (not even into the director's draw list) except for shot().
 #pragma once
 
 #include "automation/Json.h"
@@ -167,6 +167,8 @@ public:
     StageHeader* stageHeader() const;
     engine::Layer* currentStage() const;
     const std::string& dataDir() const { return dataDir_; }
+    // The backend under the game (benchmarks step it and read its frame times).
+    backend::Runtime& runtime() const { return *backend_; }
     // Whether the application has terminated (the window was closed, or a terminate event).
     bool isClosed() const { return closed_; }
     // Why the last call that answered false failed.

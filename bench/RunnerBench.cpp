@@ -1,8 +1,11 @@
-// What a headless run costs: one frame of the stage scene (the engine steps and builds its draw
-// list, nothing is rasterised), the start-up from nothing to the main menu, and a minute of game
-// time on the stage scene with its speed against real time. Run by hand:
+// What a headless run costs: one frame of the stage scene (the engine steps, nothing is
+// rasterised), the start-up from nothing to the main menu, a minute of game time on the stage
+// scene, and a long script (the first group solved, then the bar left to run out again and again,
+// each fail followed by a fresh stage scene), each with its speed against real time. Run by hand:
 //   build/<type>/bench/RunnerBench   (SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 #include "automation/Game.h"
+#include "automation/Script.h"
+#include "automation/ScriptRunner.h"
 
 #include "Data.h"
 
@@ -10,6 +13,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -56,6 +61,48 @@ void BM_HeadlessMinuteOnStage(benchmark::State& state) {
     state.counters["x_real_time"] = 60.0 * static_cast<double>(state.iterations()) / wall;
 }
 BENCHMARK(BM_HeadlessMinuteOnStage)->Unit(benchmark::kMillisecond);
+
+std::string longScript() {
+    std::string script =
+        "wait 0.5\ntapon main-play-btn.png\nwait 1\n"
+        "tapon red-circle.png\ntapon red-circle.png\ntapon red-circle.png\nwait 0.2\n"
+        "tapon \"26\"\nwait 0.2\ntapon 30-candlelit.png\nwait 0.2\n"
+        "tapon 27-balloon.png\ntapon 27-balloon.png\ntapon 27-balloon.png\ntapon 27-balloon.png\n"
+        "tapon 27-balloon.png 2\ntapon 27-balloon.png\ntapon 27-balloon.png\nwait 0.2\n"
+        "tapon \"4\"\nwait 6\ntapon checkpoint-next-btn.png\nwait 0.2\n"
+        "tapon 61-screw1.png\nwait 0.2\nexpect stage == \"LiftUp\"\n";
+    // The bar runs out on the untouched stage; the fail screen goes back to the restart point, the
+    // stage after the checkpoint, and the bar runs out there again.
+    for (int i = 0; i < 5; ++i)
+        script += "wait 70\nexpect scene == \"FailScene\"\ntapon fail-bg.jpg\nwait 1\n";
+    return script + "expect stage == \"BiggerScrew\"\n";
+}
+
+void BM_LongScript(benchmark::State& state) {
+    const auto parsed = automation::Script::parse(longScript());
+    const auto* script = std::get_if<automation::Script>(&parsed);
+    if (!script) {
+        state.SkipWithError("the long script does not parse");
+        return;
+    }
+    double wall = 0, gameTime = 0;
+    for (auto _ : state) {
+        automation::Game game(options());
+        std::ostringstream out, err;
+        automation::ScriptRunner runner(game, "long.wcs", out, err);
+        const auto start = std::chrono::steady_clock::now();
+        const int code = runner.run(*script);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameTime += game.time();
+        if (code != automation::ScriptRunner::kPassed) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+    }
+    state.counters["game_s"] = gameTime / static_cast<double>(state.iterations());
+    state.counters["x_real_time"] = gameTime / wall;
+}
+BENCHMARK(BM_LongScript)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -120,6 +120,19 @@ foreach(sound IN ITEMS click:click.caf buzz:buzz-short.caf music:background-musi
   list(APPEND resource_outputs ${WOBBLECORK_RESOURCES}/${sound_name})
 endforeach()
 
+# --- the pictures each class names -------------------------------------------------------------
+# Pictures.txt: one line per source file of the game that names pictures, its class first. The
+# game decodes the next screen's pictures ahead from it; a picture missing there still loads.
+file(GLOB_RECURSE picture_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Classes/*.cpp)
+string(REPLACE ";" "|" picture_source_list "${picture_sources}")
+add_custom_command(OUTPUT ${WOBBLECORK_RESOURCES}/Pictures.txt
+                   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${WOBBLECORK_RESOURCES}/Pictures.txt
+                           -DSOURCES=${picture_source_list} -P ${CMAKE_SOURCE_DIR}/cmake/PictureTable.cmake
+                   VERBATIM
+                   DEPENDS ${picture_sources} ${CMAKE_SOURCE_DIR}/cmake/PictureTable.cmake
+                   COMMENT "Listing the pictures each class names")
+list(APPEND resource_outputs ${WOBBLECORK_RESOURCES}/Pictures.txt)
+
 add_custom_target(resources ALL DEPENDS ${resource_outputs})
 
 # The resource test scans the game's sources for the names it loads and reads the manifest, and it

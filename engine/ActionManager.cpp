@@ -13,59 +13,80 @@ namespace engine {
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
+ActionManager::RunningList::Handle* ActionManager::find(const Action* action, const Node* target) {
+    const auto it = of_.find(target);
+    if (it == of_.end()) return nullptr;
+    for (RunningList::Handle& h : it->second)
+        if (RunningList::get(h).action.get() == action) return &h;
+    return nullptr;
+}
+
+void ActionManager::forget(RunningList::Handle h) {
+    const Node* target = RunningList::get(h).target;
+    if (const auto it = of_.find(target); it != of_.end()) {
+        std::erase(it->second, h);
+        if (it->second.empty()) of_.erase(it);
+    }
+    running_.remove(h, [](Running& r) { r.action->stop(); });
+}
+
 void ActionManager::addAction(const Ptr<Action>& action, Node* target, bool paused) {
     assert(action && target && "runAction needs an action and a node");
     if (isRunning(action.get(), target)) return;
     // One action object runs on one node at a time: starting it elsewhere moves it here.
     removeAction(action.get(), action->target());
     action->startWithTarget(target);
-    running_.add(Running{action, target, paused, false});
+    of_[target].push_back(running_.add(Running{action, target, paused, false}));
 }
 
 void ActionManager::removeAction(Action* action, Node* target) {
     if (!action || !target) return;
-    running_.removeIf([&](const Running& r) { return r.action.get() == action && r.target == target; },
-                      [](Running& r) { r.action->stop(); });
+    RunningList::Handle* found = find(action, target);
+    if (!found) return;
+    forget(*found);
 }
 
 void ActionManager::removeAllActions(Node* target) {
-    running_.removeIf([&](const Running& r) { return r.target == target; }, [](Running& r) { r.action->stop(); });
+    const auto it = of_.find(target);
+    if (it == of_.end()) return;
+    const std::vector<RunningList::Handle> mine = std::move(it->second);
+    of_.erase(it);
+    running_.removeEach(mine, [](Running& r) { r.action->stop(); });
 }
 
 int ActionManager::numberOfRunningActions(const Node* target) const {
-    int n = 0;
-    const_cast<DeferredList<Running>&>(running_).forAll([&](const Running& r) { n += r.target == target; });
-    return n;
+    const auto it = of_.find(target);
+    return it == of_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 bool ActionManager::isRunning(const Action* action, const Node* target) const {
-    return running_.find([&](const Running& r) { return r.action.get() == action && r.target == target; }) !=
-           nullptr;
+    return const_cast<ActionManager*>(this)->find(action, target) != nullptr;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    running_.forAll([&](Running& r) { if (r.target == target) r.paused = true; });
+    if (const auto it = of_.find(target); it != of_.end())
+        for (const RunningList::Handle& h : it->second) RunningList::get(h).paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    running_.forAll([&](Running& r) { if (r.target == target) r.paused = false; });
+    if (const auto it = of_.find(target); it != of_.end())
+        for (const RunningList::Handle& h : it->second) RunningList::get(h).paused = false;
 }
 
 void ActionManager::update(float dt) {
-    running_.forEach([&](Running& r) {
+    running_.forEachHandle([&](RunningList::Handle h) {
+        Running& r = RunningList::get(h);
         if (r.paused) return;
         Ptr<Node> keep(r.target);
         r.action->step(dt);
         // The step may have stopped this action (the entry is then marked) or restarted it.
-        if (!r.removed && r.action->isDone()) {
-            r.removed = true;
-            r.action->stop();
-        }
+        if (!r.removed && r.action->isDone()) forget(h);
     });
 }
 
 void ActionManager::removeAll() {
-    running_.removeIf([](const Running&) { return true; }, [](Running& r) { r.action->stop(); });
+    of_.clear();
+    running_.removeAll([](Running& r) { r.action->stop(); });
 }
 
 } // namespace engine

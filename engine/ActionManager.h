@@ -6,6 +6,7 @@
 #include "engine/DeferredList.h"
 #include "engine/Ref.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -40,7 +41,15 @@ private:
         bool paused;
         bool removed = false;
     };
-    DeferredList<Running> running_;
+    using RunningList = DeferredList<Running>;
+    // The entry of `action` on `target` in that node's list, or nullptr.
+    RunningList::Handle* find(const Action* action, const Node* target);
+    // Takes the entry out of its node's list, marks it and stops its action.
+    void forget(RunningList::Handle h);
+
+    RunningList running_;
+    // Each node's running actions (live or waiting), in the order started.
+    std::unordered_map<const Node*, std::vector<RunningList::Handle>> of_;
 };
 
 } // namespace engine

@@ -1,12 +1,20 @@
 // The one mechanism behind every list the engine walks while calling out (touch handlers, timers,
 // per-frame updates, running actions): while a walk is under way, a removal only marks the entry
 // (it is skipped from then on) and an addition waits; when the outermost walk ends, marked entries
-// are swept first, then waiting ones are put in place. Outside a walk both happen at once.
+// are swept first, then waiting ones join the walk order. Outside a walk both happen at once.
 // Entries are destroyed only after the list is consistent again, so a destructor that reaches back
 // into the list (a node freed with its last action) is safe. T needs a `bool removed` member.
+//
+// Every entry has a handle that stays valid until the entry is swept, so the lists' owners keep
+// their own lookups (by node, by handler) and nothing here searches: adding, removing and
+// sweeping cost the entries they touch, never the length of the list.
 #pragma once
 
-#include <cstddef>
+#include <initializer_list>
+#include <list>
+#include <map>
+#include <memory_resource>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,19 +22,39 @@ namespace engine {
 
 // Appends new entries at the end.
 struct AppendOrder {
-    template <class T>
-    bool operator()(const T&, const T&) const { return false; }
+    static constexpr bool kRanked = false;
+    static constexpr bool kNewestFirst = false;
+    template <class T> static int rank(const T&) { return 0; }
 };
 
-// `Order(a, b)`: a new entry a goes before the existing entry b.
-template <class T, class Order = AppendOrder>
-class DeferredList {
+namespace detail {
+// Where swept entries wait for their destructors: a tree's extracted nodes, or a list spliced off.
+template <bool Ranked, class Slots> struct SweptFrom { using type = Slots; };
+template <class Slots> struct SweptFrom<true, Slots> { using type = std::vector<typename Slots::node_type>; };
+} // namespace detail
+
+// `Order::rank(entry)`: lower ranks come first; among equal ranks the newest entry comes first
+// when `Order::kNewestFirst`, else last.
+template <class T, class Order = AppendOrder> class DeferredList {
+    struct Slot {
+        T item;
+        bool waiting; // added during a walk that has not ended yet
+    };
+    // Ranked lists keep their order in a tree; the others only ever append, to a linked list
+    // (cheaper to walk every frame). Both keep an entry where it is until it is swept.
+    using Slots = std::conditional_t<Order::kRanked, std::pmr::multimap<int, Slot>,
+                                     std::pmr::list<std::pair<int, Slot>>>;
+
 public:
+    using Handle = typename Slots::iterator;
+
     // Holds the list open for a walk; nested walks are fine.
     class Walk {
     public:
         explicit Walk(DeferredList& list) : list_(list) { ++list_.depth_; }
-        ~Walk() { if (--list_.depth_ == 0) list_.settle(); }
+        ~Walk() {
+            if (--list_.depth_ == 0) list_.settle();
+        }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
@@ -36,117 +64,120 @@ public:
 
     bool isWalking() const { return depth_ > 0; }
 
-    // Entries in place, including marked ones until the walk ends; index them by number within a
-    // Walk (the storage does not move while a walk is under way) and skip those marked removed.
-    size_t size() const { return items_.size(); }
-    T& operator[](size_t i) { return items_[i]; }
-    const T& operator[](size_t i) const { return items_[i]; }
+    static T& get(Handle h) { return h->second.item; }
 
-    // Calls f on every live entry in place at the start, in order.
-    template <class F>
-    void forEach(F&& f) {
+    // Calls f on every live entry in place at the start, in order; f may answer false to stop.
+    template <class F> void forEach(F&& f) {
+        forEachHandle([&](Handle h) { return f(get(h)); });
+    }
+    template <class F> void forEachHandle(F&& f) {
         Walk walk(*this);
-        const size_t n = items_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (!items_[i].removed) f(items_[i]);
-    }
-
-    void add(T item) {
-        if (depth_ > 0) {
-            pending_.push_back(std::move(item));
-            return;
-        }
-        place(std::move(item));
-    }
-
-    // Removes every live or waiting entry that matches; `onRemove` sees each live one first.
-    template <class Pred, class OnRemove>
-    void removeIf(Pred pred, OnRemove onRemove) {
-        bool any = false;
-        for (T& item : items_)
-            if (!item.removed && pred(item)) {
-                item.removed = true;
-                onRemove(item);
-                any = true;
-            }
-        for (size_t i = 0; i < pending_.size();) {
-            if (pred(pending_[i])) {
-                graveyard_.push_back(std::move(pending_[i]));
-                pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-                any = true;
+        for (Handle h = slots_.begin(); h != slots_.end(); ++h) {
+            if (h->second.waiting || h->second.item.removed) continue;
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, Handle>, bool>) {
+                if (!f(h)) return;
             } else {
-                ++i;
+                f(h);
             }
         }
-        if (any && depth_ == 0) settle();
-    }
-    template <class Pred>
-    void removeIf(Pred pred) { removeIf(pred, [](T&) {}); }
-
-    // A live or waiting entry that matches, or nullptr.
-    template <class Pred>
-    T* find(Pred pred) {
-        for (T& item : items_)
-            if (!item.removed && pred(item)) return &item;
-        for (T& item : pending_)
-            if (pred(item)) return &item;
-        return nullptr;
-    }
-    template <class Pred>
-    const T* find(Pred pred) const {
-        return const_cast<DeferredList*>(this)->find(pred);
     }
 
     // Calls f on every live and waiting entry; f must not add or remove.
-    template <class F>
-    void forAll(F&& f) {
-        for (T& item : items_)
-            if (!item.removed) f(item);
-        for (T& item : pending_) f(item);
+    template <class F> void forAll(F&& f) {
+        for (auto& [rank, slot] : slots_)
+            if (!slot.item.removed) f(slot.item);
     }
 
-    void clear() { removeIf([](const T&) { return true; }); }
+    Handle add(T item) {
+        const int rank = Order::rank(item);
+        // Placed now where it will stand; until the walk ends it is only skipped.
+        const bool waiting = depth_ > 0;
+        Handle h;
+        if constexpr (Order::kRanked) {
+            const Handle hint = Order::kNewestFirst ? slots_.lower_bound(rank) : slots_.upper_bound(rank);
+            h = slots_.emplace_hint(hint, rank, Slot{std::move(item), waiting});
+        } else {
+            h = slots_.emplace(slots_.end(), rank, Slot{std::move(item), waiting});
+        }
+        if (waiting) waiting_.push_back(h);
+        return h;
+    }
+
+    // Removes live or waiting entries; `onRemove` sees each one as it is marked, and the list
+    // settles once, after the last. Handles stay usable until the list settles.
+    template <class Handles, class OnRemove> void removeEach(const Handles& handles, OnRemove onRemove) {
+        for (Handle h : handles) {
+            T& item = get(h);
+            if (item.removed) continue;
+            item.removed = true;
+            onRemove(item);
+            marked_.push_back(h);
+        }
+        if (depth_ == 0) settle();
+    }
+    template <class OnRemove> void remove(Handle h, OnRemove onRemove) {
+        removeEach(std::initializer_list<Handle>{h}, onRemove);
+    }
+    void remove(Handle h) {
+        remove(h, [](T&) {});
+    }
+
+    // Removes every live and waiting entry; `onRemove` sees each one as it is marked.
+    template <class OnRemove> void removeAll(OnRemove onRemove) {
+        for (Handle h = slots_.begin(); h != slots_.end(); ++h) {
+            T& item = get(h);
+            if (item.removed) continue;
+            item.removed = true;
+            onRemove(item);
+            marked_.push_back(h);
+        }
+        if (depth_ == 0) settle();
+    }
+    void removeAll() {
+        removeAll([](T&) {});
+    }
 
 private:
-    void place(T item) {
-        size_t i = 0;
-        while (i < items_.size() && !Order{}(item, items_[i])) ++i;
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(item));
-    }
-
-    // Removals first, then the entries that waited. Freed entries are destroyed last, with the
-    // list held open so that whatever their destructors change waits for the next round.
+    // Removals first, then the entries that waited. Swept entries are destroyed last, newest mark
+    // first, with the list held open so that whatever their destructors change waits for the
+    // next round.
     void settle() {
         while (true) {
-            size_t kept = 0;
-            for (size_t i = 0; i < items_.size(); ++i) {
-                if (items_[i].removed) {
-                    graveyard_.push_back(std::move(items_[i]));
-                } else {
-                    if (kept != i) items_[kept] = std::move(items_[i]);
-                    ++kept;
-                }
-            }
-            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
-            for (T& item : pending_) place(std::move(item));
-            pending_.clear();
-            if (graveyard_.empty()) return;
+            // Waiting entries first, while every handle still points into the list.
+            for (Handle h : waiting_) h->second.waiting = false;
+            waiting_.clear();
+            Dying dying = sweep();
+            if (dying.empty()) return;
             ++depth_;
-            while (!graveyard_.empty()) {
-                // Moved out first: the destructor runs when the list no longer holds the entry.
-                [[maybe_unused]] T dying = std::move(graveyard_.back());
-                graveyard_.pop_back();
-            }
+            // Taken out of the list first: a destructor runs when the list no longer holds it.
+            while (!dying.empty()) dying.pop_back();
             --depth_;
-            bool again = !pending_.empty();
-            for (const T& item : items_) again = again || item.removed;
-            if (!again) return;
+            if (marked_.empty() && waiting_.empty()) return;
         }
     }
 
-    std::vector<T> items_;
-    std::vector<T> pending_;
-    std::vector<T> graveyard_;
+    // Takes the marked entries out of the list, in the order marked.
+    using Dying = typename detail::SweptFrom<Order::kRanked, Slots>::type;
+    Dying sweep() {
+        if constexpr (Order::kRanked) {
+            Dying dying;
+            dying.reserve(marked_.size());
+            for (Handle h : marked_) dying.push_back(slots_.extract(h));
+            marked_.clear();
+            return dying;
+        } else {
+            Dying dying(&pool_);
+            for (Handle h : marked_) dying.splice(dying.end(), slots_, h);
+            marked_.clear();
+            return dying;
+        }
+    }
+
+    // Entries come and go with nodes; a pool keeps them together and their allocation cheap.
+    std::pmr::unsynchronized_pool_resource pool_;
+    Slots slots_{&pool_};
+    std::vector<Handle> waiting_;
+    std::vector<Handle> marked_;
     int depth_ = 0;
 };
 

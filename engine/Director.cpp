@@ -142,7 +142,7 @@ void Director::mainLoop(float dt) {
     retired.clear();
     ++frames_;
     time_ += dt;
-    drawScene();
+    if (drawsFrames_) drawScene();
 }
 
 // --- drawing -----------------------------------------------------------------------------------
@@ -192,6 +192,7 @@ void Director::end() {
     paused_ = false;
     animating_ = true;
     nextDeltaZero_ = false;
+    drawsFrames_ = true;
     frames_ = 0;
     time_ = 0;
     drawList_.clear();

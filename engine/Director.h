@@ -6,7 +6,8 @@
 //      pending scene is installed: at once without a transition, else its transition starts
 //   4. scenes that left during the frame are let go; every node is freed as its last holder lets go
 //   5. the frame is drawn into the draw list: the running scene (during a transition the
-//      outgoing and the incoming one, moved as the transition asks), then the overlay
+//      outgoing and the incoming one, moved as the transition asks), then the overlay; a run
+//      that shows no frames (headless) turns this step off and draws only when it needs pixels
 //
 // Transitions: the incoming scene enters when the transition starts (its timers and actions run);
 // the outgoing scene keeps running until the end, then exits and is cleaned up. No touches are
@@ -75,6 +76,10 @@ public:
     // The last frame drawn.
     const DrawList& drawList() const { return drawList_; }
     void drawScene();
+    // Whether mainLoop draws each frame into the draw list (on unless turned off; end() turns it
+    // back on). Off, drawList() keeps the last frame drawn until drawScene() is called.
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
+    bool drawsFrames() const { return drawsFrames_; }
     // Drawn above every scene (alerts, pinned fingers, help); not owned.
     void setOverlay(Node* overlay) { overlay_ = overlay; }
 
@@ -118,6 +123,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool nextDeltaZero_ = false;
+    bool drawsFrames_ = true;
     long long frames_ = 0;
     double time_ = 0;
     DrawList drawList_;

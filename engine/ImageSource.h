@@ -12,6 +12,9 @@ class ImageSource {
 public:
     virtual ~ImageSource() = default;
     virtual LoadedImage loadImage(const std::string& fileName) = 0;
+    // A hint that the image will be loaded soon: a backend may start decoding it elsewhere. The
+    // default does nothing; loadImage answers the same either way.
+    virtual void prefetch(const std::string& fileName) { (void)fileName; }
 };
 
 } // namespace engine

@@ -107,8 +107,9 @@ void Node::detachChild(size_t index, bool cleanup) {
     Ptr<Node> child = children_[index];
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    // onExit may have changed the children; find it again.
-    const auto it = std::find(children_.begin(), children_.end(), child);
+    // onExit may have changed the children; find it again (most often it is where it was).
+    auto it = children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
+    if (it == children_.end() || *it != child) it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         child->parent_ = nullptr;
         children_.erase(it);

@@ -13,47 +13,73 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 } // namespace
 
+Scheduler::TimerList::Handle* Scheduler::findTimer(const Node* target, const TimerKey& key) {
+    const auto it = timersOf_.find(target);
+    if (it == timersOf_.end()) return nullptr;
+    for (TimerList::Handle& h : it->second)
+        if (TimerList::get(h).key == key) return &h;
+    return nullptr;
+}
+
 void Scheduler::schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval,
                          bool paused) {
     assert(target && "Scheduler::schedule needs a target node");
     assert(interval >= 0 && "a timer's interval cannot be negative; use 0 to run every frame");
-    if (Timer* t = timers_.find([&](const Timer& x) { return x.target == target && x.key == key; })) {
-        t->interval = interval;
+    if (TimerList::Handle* h = findTimer(target, key)) {
+        TimerList::get(*h).interval = interval;
         return;
     }
-    timers_.add(Timer{target, key, std::move(fn), interval, -1, paused, false});
+    timersOf_[target].push_back(timers_.add(Timer{target, key, std::move(fn), interval, -1, paused, false}));
 }
 
 void Scheduler::unschedule(Node* target, const TimerKey& key) {
-    timers_.removeIf([&](const Timer& x) { return x.target == target && x.key == key; });
+    TimerList::Handle* found = findTimer(target, key);
+    if (!found) return;
+    const TimerList::Handle h = *found;
+    std::vector<TimerList::Handle>& mine = timersOf_[target];
+    mine.erase(mine.begin() + (found - mine.data()));
+    if (mine.empty()) timersOf_.erase(target);
+    timers_.remove(h);
 }
 
 bool Scheduler::isScheduled(const Node* target, const TimerKey& key) const {
-    return timers_.find([&](const Timer& x) { return x.target == target && x.key == key; }) != nullptr;
+    return const_cast<Scheduler*>(this)->findTimer(target, key) != nullptr;
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    timers_.removeIf([&](const Timer& x) { return x.target == target; });
+    const auto it = timersOf_.find(target);
+    if (it == timersOf_.end()) return;
+    const std::vector<TimerList::Handle> mine = std::move(it->second);
+    timersOf_.erase(it);
+    timers_.removeEach(mine, [](Timer&) {});
 }
 
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
-    if (updates_.find([&](const Update& u) { return u.target == target; })) return;
-    updates_.add(Update{target, paused, false});
+    if (updateOf_.count(target)) return;
+    updateOf_.emplace(target, updates_.add(Update{target, paused, false}));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    updates_.removeIf([&](const Update& u) { return u.target == target; });
+    const auto it = updateOf_.find(target);
+    if (it == updateOf_.end()) return;
+    const UpdateList::Handle h = it->second;
+    updateOf_.erase(it);
+    updates_.remove(h);
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    timers_.forAll([&](Timer& t) { if (t.target == target) t.paused = true; });
-    updates_.forAll([&](Update& u) { if (u.target == target) u.paused = true; });
+    if (const auto it = timersOf_.find(target); it != timersOf_.end())
+        for (const TimerList::Handle& h : it->second) TimerList::get(h).paused = true;
+    if (const auto it = updateOf_.find(target); it != updateOf_.end())
+        UpdateList::get(it->second).paused = true;
     actions_.pauseTarget(target);
 }
 
 void Scheduler::resumeTarget(Node* target) {
-    timers_.forAll([&](Timer& t) { if (t.target == target) t.paused = false; });
-    updates_.forAll([&](Update& u) { if (u.target == target) u.paused = false; });
+    if (const auto it = timersOf_.find(target); it != timersOf_.end())
+        for (const TimerList::Handle& h : it->second) TimerList::get(h).paused = false;
+    if (const auto it = updateOf_.find(target); it != updateOf_.end())
+        UpdateList::get(it->second).paused = false;
     actions_.resumeTarget(target);
 }
 
@@ -84,8 +110,10 @@ void Scheduler::tick(float dt) {
 }
 
 void Scheduler::removeAll() {
-    timers_.clear();
-    updates_.clear();
+    timersOf_.clear();
+    updateOf_.clear();
+    timers_.removeAll();
+    updates_.removeAll();
     actions_.removeAll();
 }
 

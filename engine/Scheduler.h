@@ -19,6 +19,7 @@
 #include "engine/TimerKey.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -62,8 +63,16 @@ private:
         bool removed = false;
     };
 
-    DeferredList<Timer> timers_;
-    DeferredList<Update> updates_;
+    using TimerList = DeferredList<Timer>;
+    using UpdateList = DeferredList<Update>;
+    TimerList::Handle* findTimer(const Node* target, const TimerKey& key);
+
+    TimerList timers_;
+    UpdateList updates_;
+    // Each node's entries (live or waiting), in the order scheduled, so that nothing a node asks
+    // for walks the other nodes' entries.
+    std::unordered_map<const Node*, std::vector<TimerList::Handle>> timersOf_;
+    std::unordered_map<const Node*, UpdateList::Handle> updateOf_;
     ActionManager actions_;
 };
 

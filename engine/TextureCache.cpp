@@ -5,7 +5,10 @@
 namespace engine {
 
 Ptr<Texture> TextureCache::addImage(const std::string& fileName) {
-    if (const auto it = textures_.find(fileName); it != textures_.end()) return it->second;
+    if (const auto it = textures_.find(fileName); it != textures_.end()) {
+        if (!wanted_.empty()) wanted_.erase(fileName);
+        return it->second;
+    }
     Ptr<Texture> texture = textureFromImage(fileName);
     textures_.emplace(fileName, texture);
     return texture;
@@ -15,10 +18,22 @@ Ptr<Texture> TextureCache::textureFromImage(const std::string& fileName) const {
     return make<Texture>(fileName, source_ ? source_->loadImage(fileName) : LoadedImage{});
 }
 
-void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+void TextureCache::prefetch(const std::string& fileName) {
+    if (textures_.count(fileName))
+        wanted_.insert(fileName);
+    else if (source_)
+        source_->prefetch(fileName);
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [this](const auto& entry) {
+        return entry.second->referenceCount() == 1 && !wanted_.count(entry.first);
+    });
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    wanted_.clear();
+}
 
 } // namespace engine

@@ -24,30 +24,32 @@ int phaseIndex(TouchPhase phase) {
 constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
 } // namespace
 
-bool TouchDispatcher::isRegistered(TouchDelegate* delegate) {
-    const auto same = [&](const Handler& h) { return h.delegate == delegate; };
-    return claiming_.find(same) || allTouchesHandlers_.find(same);
+void TouchDispatcher::add(HandlerList& list, Handler handler) {
+    TouchDelegate* delegate = handler.delegate;
+    if (!delegate || isRegistered(delegate)) return;
+    registered_.emplace(delegate, Registration{&list, list.add(std::move(handler))});
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
-    if (!delegate || isRegistered(delegate)) return;
-    claiming_.add(Handler{delegate, priority, swallowsTouches, false, {}});
+    add(claiming_, Handler{delegate, priority, swallowsTouches, false, {}});
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
-    if (!delegate || isRegistered(delegate)) return;
-    allTouchesHandlers_.add(Handler{delegate, priority, false, false, {}});
+    add(allTouchesHandlers_, Handler{delegate, priority, false, false, {}});
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    const auto same = [&](const Handler& h) { return h.delegate == delegate; };
-    claiming_.removeIf(same);
-    allTouchesHandlers_.removeIf(same);
+    const auto it = registered_.find(delegate);
+    if (it == registered_.end()) return;
+    const Registration r = it->second;
+    registered_.erase(it);
+    r.list->remove(r.handle);
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    claiming_.clear();
-    allTouchesHandlers_.clear();
+    registered_.clear();
+    claiming_.removeAll();
+    allTouchesHandlers_.removeAll();
 }
 
 void TouchDispatcher::cancelAll() {
@@ -87,8 +89,8 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
     if (isDelivering()) {
         ++delivering_;
         {
-            DeferredList<Handler, ByPriority>::Walk holdClaiming(claiming_);
-            DeferredList<Handler, ByPriority>::Walk holdAll(allTouchesHandlers_);
+            HandlerList::Walk holdClaiming(claiming_);
+            HandlerList::Walk holdAll(allTouchesHandlers_);
             for (int i = 0; i < 4; ++i)
                 if (!changed_[i].empty()) deliver(kPhases[i], changed_[i]);
         }
@@ -119,11 +121,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
     leftover_.clear();
     for (Touch* touch : changed) {
         bool swallowed = false;
-        for (size_t i = 0; i < claiming_.size() && !swallowed; ++i) {
-            Handler& h = claiming_[i];
-            if (h.removed) continue;
+        claiming_.forEach([&](Handler& h) {
             const auto held = std::find(h.claimed.begin(), h.claimed.end(), touch);
-            if (phase != TouchPhase::Began && held == h.claimed.end()) continue;
+            if (phase != TouchPhase::Began && held == h.claimed.end()) return true;
             Ptr<Node> keep(h.delegate->touchNode());
             switch (phase) {
             case TouchPhase::Began:
@@ -149,13 +149,12 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
             case TouchPhase::Stationary:
                 break;
             }
-        }
+            return !swallowed;
+        });
         if (!swallowed) leftover_.push_back(touch);
     }
     if (leftover_.empty()) return;
-    for (size_t i = 0; i < allTouchesHandlers_.size(); ++i) {
-        Handler& h = allTouchesHandlers_[i];
-        if (h.removed) continue;
+    allTouchesHandlers_.forEach([&](Handler& h) {
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
         case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
@@ -164,7 +163,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         case TouchPhase::Cancelled: h.delegate->touchesCancelled(leftover_, event); break;
         case TouchPhase::Stationary: break;
         }
-    }
+    });
 }
 
 void TouchDispatcher::forget(Touch* touch) {

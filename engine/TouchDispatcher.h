@@ -23,6 +23,7 @@
 #include "engine/TouchDelegate.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -69,16 +70,25 @@ private:
     };
     // Lower priority first; a new handler goes before existing ones of its priority.
     struct ByPriority {
-        bool operator()(const Handler& added, const Handler& existing) const {
-            return added.priority <= existing.priority;
-        }
+        static constexpr bool kRanked = true;
+        static constexpr bool kNewestFirst = true;
+        static int rank(const Handler& h) { return h.priority; }
     };
+    using HandlerList = DeferredList<Handler, ByPriority>;
     void deliver(TouchPhase phase, const TouchSet& changed);
     void forget(Touch* touch);
-    bool isRegistered(TouchDelegate* delegate);
+    bool isRegistered(TouchDelegate* delegate) const { return registered_.count(delegate) > 0; }
+    void add(HandlerList& list, Handler handler);
 
-    DeferredList<Handler, ByPriority> claiming_;
-    DeferredList<Handler, ByPriority> allTouchesHandlers_;
+    HandlerList claiming_;
+    HandlerList allTouchesHandlers_;
+    // Where each registered handler stands (live or waiting), so registering and removing one
+    // never searches the lists.
+    struct Registration {
+        HandlerList* list;
+        HandlerList::Handle handle;
+    };
+    std::unordered_map<TouchDelegate*, Registration> registered_;
     int delivering_ = 0;
     std::vector<std::vector<Change>> queued_; // events sent from inside a delivery
     bool enabled_ = true;

@@ -14,6 +14,8 @@ Runtime::~Runtime() = default;
 bool Runtime::step(float dt) { return runtime_->step(dt); }
 void Runtime::run() { runtime_->run(); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
+double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
+double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
 
 double Runtime::monotonicSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

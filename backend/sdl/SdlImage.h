@@ -13,8 +13,9 @@ namespace backend {
 class SdlImage : public engine::BackendImage {
 public:
     // `rendererAlive` expires when the renderer that made the texture is destroyed.
-    SdlImage(SDL_Texture* texture, std::weak_ptr<void> rendererAlive)
-        : texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+    // `opaque`: every pixel fully covers what lies under it (no alpha channel).
+    SdlImage(SDL_Texture* texture, std::weak_ptr<void> rendererAlive, bool opaque = false)
+        : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque) {}
     ~SdlImage() override {
         if (texture_ && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
     }
@@ -22,10 +23,12 @@ public:
     SdlImage& operator=(const SdlImage&) = delete;
 
     SDL_Texture* texture() const { return texture_; }
+    bool isOpaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
     std::weak_ptr<void> rendererAlive_;
+    bool opaque_;
 };
 
 } // namespace backend

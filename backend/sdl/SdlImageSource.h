@@ -1,34 +1,93 @@
 // Decodes "<resources>/<name>" (PNG or JPEG, through SDL2_image) into textures of one renderer.
 // Art is rasterised at 2x, so every image has 2 pixels per point. An image that cannot be read
 // is reported once, by name, and comes back empty (0 by 0, drawn as nothing).
+// Pictures asked for ahead (prefetch) are decoded on a worker thread, already in the pixel format
+// the renderer's textures use, then uploaded by the main thread a strip at a time within a small
+// budget per frame (uploadAhead), so that loading one later costs nothing; a picture asked for
+// before that is finished at once (its decode waited for). A picture asked for ahead that nobody
+// asked for again by the end of the next scene change (forgetUnasked) is let go unused. Only the
+// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
 #pragma once
 
 #include "engine/ImageSource.h"
 
 #include <SDL.h>
 
+#include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace backend {
 
 class SdlImageSource : public engine::ImageSource {
 public:
-    SdlImageSource(SDL_Renderer* renderer, std::string resourceDir, std::weak_ptr<void> rendererAlive);
+    // With `background` off, prefetch does nothing and every picture is decoded when loaded.
+    SdlImageSource(SDL_Renderer* renderer, std::string resourceDir, std::weak_ptr<void> rendererAlive,
+                   bool background = false);
     ~SdlImageSource() override;
+    SdlImageSource(const SdlImageSource&) = delete;
+    SdlImageSource& operator=(const SdlImageSource&) = delete;
 
     engine::LoadedImage loadImage(const std::string& fileName) override;
+    void prefetch(const std::string& fileName) override;
+    // Starts the worker; until then pictures asked for ahead only wait (start-up keeps the
+    // machine for the first frame).
+    void startDecoding();
+    // Main thread, once a frame: uploads decoded pictures for about `budgetSeconds` (at least one
+    // strip, so that every picture gets there).
+    void uploadAhead(double budgetSeconds);
+    // Main thread, when a scene change is complete: lets go of the pictures asked for ahead
+    // before the previous call and not asked for since (the screens the player did not choose).
+    void forgetUnasked();
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
 
 private:
+    struct Decoded {
+        SDL_Surface* surface = nullptr; // nullptr: could not be read
+        bool opaque = false;
+        std::string error;
+    };
+    // A decoded picture on its way into a texture (main thread only).
+    struct Upload {
+        Decoded decoded;
+        SDL_Texture* texture = nullptr;
+        int rowsDone = 0;
+    };
+    // Reads and converts one picture; safe on any thread.
+    Decoded decode(const std::string& fileName) const;
+    void work();
+    // Uploads the next strip of rows; true when the texture is complete.
+    bool uploadStrip(Upload& upload);
+    void takeDecoded();
+
     SDL_Renderer* renderer_;
     std::string resourceDir_;
     std::weak_ptr<void> rendererAlive_;
     std::set<std::string> reported_;
     bool imgReady_ = false;
+    bool background_ = false;
+    // What the renderer's textures are made of, with and without alpha.
+    Uint32 alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+
+    // Shared with the worker, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> queue_; // waiting to be decoded
+    std::set<std::string> inFlight_; // queued or being decoded
+    std::map<std::string, Decoded> done_; // decoded, not yet loaded
+    bool stopping_ = false;
+    std::thread worker_;
+    std::map<std::string, Upload> uploads_; // main thread only
+    std::map<std::string, long> askedIn_; // main thread only: the round each was last asked for
+    long round_ = 0;
 };
 
 } // namespace backend

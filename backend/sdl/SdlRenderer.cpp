@@ -31,19 +31,31 @@ constexpr float kHelpFontSize = 11;
 } // namespace
 
 void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color, SDL_Texture* texture,
-                       SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output) {
+                       SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output, bool opaque) {
+    const SDL_BlendMode blend = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
     // Corners from the top left, clockwise on screen; the image's top row is the rectangle's top.
     const Point corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()},
                               {rect.maxX(), rect.minY()}, {rect.minX(), rect.minY()}};
     const SDL_FPoint uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = toPixels(output, toScreen.apply(corners[i]));
-        v[i].color = color;
-        v[i].tex_coord = uvs[i];
-    }
-    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    const int first = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({toPixels(output, toScreen.apply(corners[i])), color, uvs[i]});
+    for (int i : {0, 1, 2, 2, 3, 0}) indices_.push_back(first + i);
+}
+
+void SdlRenderer::flush() {
+    if (vertices_.empty()) return;
+    // SDL takes the blend mode along with each queued call, so setting it here is enough.
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
 }
 
 void SdlRenderer::textLine(const AffineTransform& toScreen, const Rect& rect, const std::string& font,
@@ -69,14 +81,14 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
                         static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
     // Untextured quads (fills, dots, the help panel) blend by the renderer's draw mode, which
-    // starts as "none" on some renderers: a translucent dimmer would come out solid black.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // starts as "none" on some renderers: a translucent dimmer would come out solid black. Each
+    // batch sets the mode it needs (flush).
 
     for (const DrawCommand& c : list.commands()) {
         const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
         if (color.a == 0) continue;
         switch (c.kind) {
-        case DrawCommand::Kind::Fill: quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output); break;
+        case DrawCommand::Kind::Fill: quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output, true); break;
         case DrawCommand::Kind::Image: {
             if (!c.texture || c.texture->isEmpty()) break;
             const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
@@ -86,7 +98,7 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
             const float sy = li.scale / static_cast<float>(li.pixelHeight);
             const Rect& tr = c.textureRect;
             quad(c.transform, c.rect, color, image->texture(), {tr.minX() * sx, tr.minY() * sy},
-                 {tr.maxX() * sx, tr.maxY() * sy}, output);
+                 {tr.maxX() * sx, tr.maxY() * sy}, output, image->isOpaque());
             break;
         }
         case DrawCommand::Kind::Text:
@@ -94,6 +106,7 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
             break;
         }
     }
+    flush();
 }
 
 void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {
@@ -115,6 +128,7 @@ void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Let
             indices[i * 3 + 1] = i + 1;
             indices[i * 3 + 2] = (i + 1) % kSegments + 1;
         }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, indices, kSegments * 3);
         ring(c, r, kOutline * output.scale(), {59, 42, 32, 230});
         ring(c, r + kOutline * output.scale(), kOutline * 0.6f * output.scale(), {255, 255, 255, 200});
@@ -159,6 +173,7 @@ void SdlRenderer::drawHelp(const Letterbox& output) {
         textLine(AffineTransform::identity(), line, kHelpFont, kHelpFontSize, kControlsHelp[i], {255, 255, 255, 255},
                  output);
     }
+    flush();
 }
 
 } // namespace backend

@@ -1,7 +1,11 @@
 // Turns the engine's draw list into pixels with SDL_RenderGeometry: every command is one quad,
 // its node-space rectangle carried to screen points by the command's transform, then into the
 // letterboxed window. Text lines are rendered at the output scale through the text cache.
-// Desktop overlays (pinned-finger dots, the rings of marked fingers, the controls help) are drawn above everything.
+// Quads that follow each other with the same texture and blending go to SDL as one call. A
+// picture without transparency drawn at full opacity is copied rather than blended: the same
+// pixels, and the software renderer then copies rows instead of blending every pixel.
+// Desktop overlays (pinned-finger dots, the rings of marked fingers, the controls help) are drawn
+// above everything.
 // Nothing outside the 480 by 320 screen is drawn, so sliding scenes never show in the bars.
 #pragma once
 
@@ -34,13 +38,22 @@ public:
 private:
     // A ring of that width just outside `inner` (window pixels) round the centre.
     void ring(engine::Point centre, float inner, float width, SDL_Color color);
+    // Queues one quad; it joins the batch when the texture and blending are the batch's.
     void quad(const engine::AffineTransform& toScreen, const engine::Rect& rect, SDL_Color color,
-              SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output);
+              SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output,
+              bool opaque = false);
+    // Hands the batch to SDL.
+    void flush();
     void textLine(const engine::AffineTransform& toScreen, const engine::Rect& rect, const std::string& font,
                   float fontSize, const std::string& text, SDL_Color color, const Letterbox& output);
 
     SDL_Renderer* renderer_;
     TextTextureCache text_;
+    // The batch: quads of one texture (or none) and one blend mode.
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 } // namespace backend

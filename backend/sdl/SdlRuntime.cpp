@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <iostream>
 #include <stdexcept>
@@ -32,6 +33,17 @@ namespace backend {
 namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double secondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 } // namespace
 
 SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*this) {
@@ -73,7 +85,10 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     }
     metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
     rendererAlive_ = std::make_shared<int>(0);
-    images_ = std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_);
+    // A window decodes the pictures the game asks for ahead on a worker; headless runs load each
+    // when it is needed (nothing is shown, so nothing can stutter).
+    images_ =
+        std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_, !options_.headless);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
     audio_ = std::make_unique<SdlAudio>(options_.resourceDir);
     host_ = std::make_unique<SdlHost>(options_.resourceDir, options_.dataDir, [this] { rumble(); });
@@ -227,6 +242,11 @@ void SdlRuntime::checkClock() {
 // --- frames ----------------------------------------------------------------------------------
 
 bool SdlRuntime::step(float dt) {
+    // Only a window's frames are timed: headless runs want every microsecond for the game.
+    if (!options_.headless) {
+        stepStarted_ = SDL_GetPerformanceCounter();
+        stepStartedCpu_ = threadCpuSeconds();
+    }
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
         pollEvents();
@@ -242,6 +262,8 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         present();
         startControllers();
+        images_->startDecoding();
+        releaseUnusedPictures();
     }
     return !app.isTerminated();
 }
@@ -249,6 +271,9 @@ bool SdlRuntime::step(float dt) {
 void SdlRuntime::present() {
     // The renderer's real size, read as the frame is drawn, whenever the window's size changed.
     updateOutputSize();
+    // Pictures decoded ahead go up a little every frame, so a later scene change finds them ready.
+    constexpr double kUploadBudget = 0.0004;
+    images_->uploadAhead(kUploadBudget);
     drawer_->draw(engine::Director::get().drawList(), output_);
     std::vector<engine::Point> dots;
     for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
@@ -256,7 +281,29 @@ void SdlRuntime::present() {
     drawer_->drawFingerMarks(input_.pointerFingers().marks(), output_);
     if (helpShown_) drawer_->drawHelp(output_);
     drawer_->endFrame();
+    SDL_RenderFlush(renderer_);
+    frameWorkDone();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRuntime::frameWorkDone() {
+    lastFrameWork_ = secondsSince(stepStarted_);
+    lastFrameCpu_ = threadCpuSeconds() - stepStartedCpu_;
+}
+
+void SdlRuntime::releaseUnusedPictures() {
+    // When a scene change is complete, and now and then in between (stages come and go inside
+    // the stage scene), pictures no node holds are given back; the game asks for the next
+    // screen's pictures ahead, so they are decoded again off the main thread when needed.
+    constexpr long long kEveryFrames = 600;
+    engine::Director& director = engine::Director::get();
+    if (director.isInTransition()) return;
+    const bool sceneChanged = director.runningScene() != lastScene_;
+    if (!sceneChanged && ++framesSinceRelease_ < kEveryFrames) return;
+    lastScene_ = director.runningScene();
+    framesSinceRelease_ = 0;
+    director.textureCache().removeUnusedTextures();
+    if (sceneChanged) images_->forgetUnasked();
 }
 
 void SdlRuntime::run() {

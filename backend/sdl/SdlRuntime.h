@@ -63,6 +63,13 @@ public:
     SdlAudio& audio() { return *audio_; }
     const InputMapper& input() const { return input_; }
     bool isHelpShown() const { return helpShown_; }
+    // Seconds the last step() in a window spent on the game's own work: from its start up to
+    // handing the finished frame to SDL_RenderPresent (the renderer's queued drawing flushed
+    // first). Headless frames are not timed.
+    double lastFrameWork() const { return lastFrameWork_; }
+    // The same span in this thread's processor time: the work without the time the machine
+    // gave to other threads (a driver's, other programs') meanwhile.
+    double lastFrameCpu() const { return lastFrameCpu_; }
 
 private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
@@ -80,6 +87,8 @@ private:
     void rumble();
     void present();
     void updateOutputSize();
+    void frameWorkDone();
+    void releaseUnusedPictures();
     void checkClock();
 
     Options options_;
@@ -100,6 +109,12 @@ private:
     bool helpShown_ = false;
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
+    Uint64 stepStarted_ = 0;
+    double stepStartedCpu_ = 0;
+    const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
+    long long framesSinceRelease_ = 0;
+    double lastFrameWork_ = 0;
+    double lastFrameCpu_ = 0;
 };
 
 } // namespace backend

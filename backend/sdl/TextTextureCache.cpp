@@ -10,8 +10,7 @@ TextTextureCache::~TextTextureCache() {
 }
 
 const TextTextureCache::Line& TextTextureCache::line(const std::string& font, int pixelSize, const std::string& text) {
-    auto key = std::make_tuple(font, pixelSize, text);
-    auto it = lines_.find(key);
+    auto it = lines_.find(KeyView{font, pixelSize, text});
     if (it == lines_.end()) {
         Entry entry;
         TTF_Font* f = text.empty() ? nullptr : fonts_.font(font, pixelSize);
@@ -22,7 +21,7 @@ const TextTextureCache::Line& TextTextureCache::line(const std::string& font, in
             SDL_FreeSurface(surface);
             if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
         }
-        it = lines_.emplace(std::move(key), entry).first;
+        it = lines_.emplace(Key{font, pixelSize, text}, entry).first;
     }
     it->second.lastUsed = frame_;
     return it->second.line;

@@ -1,6 +1,7 @@
 // Rendered lines of text, as textures of one renderer, kept by font, pixel size and text so an
 // unchanged label costs nothing to draw. Lines are rendered in white and tinted when drawn.
-// An entry not drawn for kKeepFrames frames is freed at the end of a frame.
+// An entry not drawn for kKeepFrames frames is freed at the end of a frame. Looking a line up
+// builds no key: the draw list's own strings are compared in place.
 #pragma once
 
 #include "backend/sdl/FontLibrary.h"
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace backend {
@@ -40,7 +42,25 @@ private:
     };
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    std::map<std::tuple<std::string, int, std::string>, Entry> lines_;
+    struct Key {
+        std::string font;
+        int pixelSize;
+        std::string text;
+    };
+    // Orders keys and the views a lookup brings alike (font, size, text).
+    struct Order {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return std::tuple<std::string_view, int, std::string_view>(a.font, a.pixelSize, a.text) <
+                   std::tuple<std::string_view, int, std::string_view>(b.font, b.pixelSize, b.text);
+        }
+    };
+    struct KeyView {
+        std::string_view font;
+        int pixelSize;
+        std::string_view text;
+    };
+    std::map<Key, Entry, Order> lines_;
     long long frame_ = 0;
 };
 

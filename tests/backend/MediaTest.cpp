@@ -3,6 +3,7 @@
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlFontMetrics.h"
+#include "backend/sdl/SdlImage.h"
 #include "backend/sdl/SdlImageSource.h"
 #include "backend/sdl/SoundFileDecoder.h"
 
@@ -208,6 +209,55 @@ TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
     EXPECT_TRUE(audio->isSilent());
     audio.reset();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
+// A picture is opaque when no pixel lets anything through (a JPEG, a PNG that fills its whole
+// rectangle); one transparent pixel is enough to blend. Decoding ahead on the worker, with the
+// uploads done a strip at a time, gives the same pictures as loading them directly.
+TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
+    const fs::path dir = freshDir("opaque");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "solid.png").c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(pixels, (dir / "photo.jpg").c_str(), 90), 0);
+    const SDL_Rect corner{39, 299, 1, 1};
+    SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "hole.png").c_str()), 0);
+    SDL_FreeSurface(pixels);
+
+    struct Case {
+        const char* name;
+        bool opaque;
+    };
+    const Case cases[] = {{"solid.png", true}, {"photo.jpg", true}, {"hole.png", false}};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto alive = std::make_shared<int>(0);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when loaded");
+        backend::SdlImageSource images(renderer, dir.string(), alive, ahead);
+        images.startDecoding();
+        if (ahead) {
+            for (const Case& c : cases) images.prefetch(c.name);
+            images.prefetch("missing.png");
+            images.uploadAhead(0); // one strip: the rest is finished when loaded
+        }
+        for (const Case& c : cases) {
+            const engine::LoadedImage image = images.loadImage(c.name);
+            ASSERT_TRUE(image.handle) << c.name;
+            EXPECT_EQ(image.pixelWidth, 40) << c.name;
+            EXPECT_EQ(image.pixelHeight, 300) << c.name;
+            const auto* sdl = dynamic_cast<const backend::SdlImage*>(image.handle.get());
+            ASSERT_NE(sdl, nullptr);
+            EXPECT_EQ(sdl->isOpaque(), c.opaque) << c.name;
+        }
+        EXPECT_EQ(reportsOf("missing.png", [&] { EXPECT_FALSE(images.loadImage("missing.png").handle); }), 1);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -154,6 +154,54 @@ TEST_F(HeadlessRuntime, FillsCoverByTheirOpacity) {
     }
 }
 
+// Pictures are copied only where nothing shows through (an opaque picture at full opacity) and
+// blended everywhere else, and drawing keeps its order across the batches it is sent in: each
+// case is a sprite over a red scene, the last one a second copy over a fill over the first.
+TEST_F(HeadlessRuntime, PicturesCoverByTheirOpacityAndKeepTheirOrder) {
+    writeImage("glass.png", 40, 40, {0, 0, 255, 128});
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create({255, 0, 0, 255}));
+    struct Case {
+        const char* image;
+        uint8_t opacity;
+        engine::Point at;
+        SDL_Color want;
+    };
+    const Case cases[] = {{"blue.png", 255, {60, 60}, {0, 0, 255, 255}},
+                          {"blue.png", 128, {140, 60}, {127, 0, 128, 255}},
+                          {"glass.png", 255, {220, 60}, {127, 0, 128, 255}},
+                          {"blue.png", 255, {300, 60}, {0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        auto sprite = engine::Sprite::create(c.image);
+        sprite->setPosition(c.at);
+        sprite->setOpacity(c.opacity);
+        scene->addChild(sprite);
+    }
+    auto fill = engine::ColorLayer::create({0, 255, 0, 255}, 40, 40);
+    fill->setPosition(280, 40);
+    scene->addChild(fill);
+    auto top = engine::Sprite::create("blue.png");
+    top->setPosition(300, 60);
+    top->setScale(0.5f);
+    scene->addChild(top);
+    engine::Director::get().runWithScene(scene);
+    ASSERT_TRUE(runtime_->step(1.0f / 60));
+    const fs::path file = dir_ / "pictures.png";
+    ASSERT_TRUE(runtime_->saveScreenshot(file.string()));
+    Shot shot(file);
+    ASSERT_NE(shot.s, nullptr);
+    auto close = [](SDL_Color got, SDL_Color want) {
+        auto d = [](int a, int b) { return std::abs(a - b) <= 2; };
+        return d(got.r, want.r) && d(got.g, want.g) && d(got.b, want.b);
+    };
+    for (const Case& c : cases) {
+        const SDL_Color got = shot.at(c.at.x, c.at.y);
+        EXPECT_TRUE(close(got, c.want)) << c.image << " at " << int(c.opacity) << ": " << int(got.r) << ","
+                                        << int(got.g) << "," << int(got.b);
+    }
+    EXPECT_TRUE(close(shot.at(312, 60), {0, 255, 0, 255})) << "the fill covers the first copy";
+}
+
 TEST_F(HeadlessRuntime, StepsRunTheEngineWithoutAWindow) {
     auto scene = engine::Scene::create();
     engine::Director::get().runWithScene(scene);

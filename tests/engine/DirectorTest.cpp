@@ -188,6 +188,21 @@ TEST_F(DirectorTest, PauseFreezesTheSceneButNotTouchesReadingsOrDrawing) {
     EXPECT_EQ(director().drawList().size(), 1u);
 }
 
+// A run that shows no frames turns drawing off: frames leave the draw list as it was, drawScene
+// still builds it, and end() turns drawing back on.
+TEST_F(DirectorTest, FramesDrawOnlyWhileDrawingIsOn) {
+    Scene* scene = runScene();
+    scene->addChild(ColorLayer::create({1, 2, 3, 4}));
+    director().setDrawsFrames(false);
+    frames(2);
+    EXPECT_EQ(director().drawList().size(), 0u);
+    EXPECT_EQ(director().frameCount(), 2);
+    director().drawScene();
+    EXPECT_EQ(director().drawList().size(), 1u);
+    director().end();
+    EXPECT_TRUE(director().drawsFrames());
+}
+
 // Which layer hears the accelerometer after a series of arrivals and departures.
 struct AccelCase {
     const char* name;

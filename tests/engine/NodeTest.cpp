@@ -210,6 +210,33 @@ TEST_F(NodeTest, SpritesShareCachedTexturesByFileName) {
     EXPECT_EQ(director().textureCache().size(), 1u);
 }
 
+// Asking for a picture ahead reaches the image source only for one not cached yet; a cached one
+// asked for ahead survives a release of unused textures until it is used again.
+TEST_F(NodeTest, PicturesAskedForAheadReachTheSourceOrStayCached) {
+    struct Prefetching : FakeImages {
+        std::vector<std::string> asked;
+        void prefetch(const std::string& name) override { asked.push_back(name); }
+    } images;
+    director().textureCache().setImageSource(&images);
+    TextureCache& cache = director().textureCache();
+    Ptr<Sprite> shown = Sprite::create("bg.jpg");
+    cache.prefetch("next-bg.jpg");
+    cache.prefetch("bg.jpg");
+    EXPECT_EQ(images.asked, (std::vector<std::string>{"next-bg.jpg"}));
+    EXPECT_EQ(images.loads, 1);
+
+    shown = nullptr;
+    Ptr<Sprite> other = Sprite::create("other.png");
+    other = nullptr;
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.size(), 1u) << "the picture asked for ahead stays, the other goes";
+    shown = Sprite::create("bg.jpg");
+    EXPECT_EQ(images.loads, 2) << "bg.jpg came from the cache";
+    shown = nullptr;
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.size(), 0u) << "once used, it is an unused texture like any other";
+}
+
 TEST_F(NodeTest, ReplacingATextureKeepsTheRectangleAndReleasesTheOld) {
     FakeImages images;
     director().textureCache().setImageSource(&images);

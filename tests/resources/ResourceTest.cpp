@@ -248,3 +248,32 @@ TEST(Resources, FontsTheGameNamesAreInstalled)
 }
 
 } // namespace
+
+// The table the game decodes the next screen's pictures from: each screen's line holds its
+// background, and every picture it lists is built.
+TEST(Resources, ThePictureTableListsEachScreensPictures) {
+    std::ifstream in(builtDir / "Pictures.txt");
+    ASSERT_TRUE(in) << "Pictures.txt is not in " << builtDir;
+    std::map<std::string, std::set<std::string>> table;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        for (std::string picture; words >> picture;) {
+            EXPECT_TRUE(fs::exists(builtDir / picture))
+                << picture << " (listed for " << name << ") is not built";
+            table[name].insert(picture);
+        }
+    }
+    const std::pair<const char*, const char*> screens[] = {{"MainMenu", "main-bg.jpg"},
+                                                           {"Settings", "settings-bg.jpg"},
+                                                           {"Credit", "credits.jpg"},
+                                                           {"FailScene", "fail-bg.jpg"},
+                                                           {"StageScene", "bg.jpg"},
+                                                           {"PauseLayer", "pause-bg.jpg"},
+                                                           {"CheckPoint", "checkpoint-bg.jpg"},
+                                                           {"StageHeader", "header-bar-boy.png"}};
+    for (const auto& [screen, picture] : screens) {
+        EXPECT_TRUE(table[screen].count(picture)) << screen << " lacks " << picture;
+    }
+}

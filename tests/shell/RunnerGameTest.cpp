@@ -247,6 +247,16 @@ TEST(RunnerGame, ShotSavesTheFrameAsPng) {
     EXPECT_FALSE(game.shot(game.dataDir() + "/no/such/folder/menu.png"));
 }
 
+// Headless frames are never shown, so they build no draw list; a shot draws the menu as it stands.
+TEST(RunnerGame, HeadlessFramesDrawNothingUntilAShot) {
+    Game game(fresh());
+    game.frames(3);
+    EXPECT_EQ(game.director().drawList().size(), 0u);
+    const std::string file = game.dataDir() + "/menu.png";
+    ASSERT_TRUE(game.shot(file));
+    EXPECT_GT(game.director().drawList().size(), 1u) << "the menu's background and buttons";
+}
+
 TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
     Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = "<plist><dict><key>stageIdx</key><integ"});
     game.frames(1);

@@ -1,0 +1,133 @@
+// How the engine's bookkeeping grows with the number of nodes: building N nodes that each have a
+// timer, a per-frame update and an action; tearing them down again; a layer holding them leaving
+// the scene and entering it again; and N touch layers registering and unregistering. Each runs
+// at 100, 1,000 and 10,000 nodes, and "per_node" is the time per node: it stays flat when a path
+// grows linearly, and a path that turns quadratic shows as a per-node time ten times larger at
+// each step. Run by hand: build/<type>/bench/EngineGrowthBench (a Release build).
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+class Ticker : public Node {
+public:
+    void tick(float) {}
+};
+
+// A touch layer with a claiming handler, as most stages are.
+class Claimer : public Layer {
+public:
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    void registerWithTouchDispatcher() override { addClaimingHandler(0, true); }
+    bool touchBegan(Touch*, const TouchEvent&) override { return false; }
+};
+
+Scene* startScene() {
+    Director::get().end();
+    Ptr<Scene> scene = Scene::create();
+    Director::get().runWithScene(scene);
+    return scene.get();
+}
+
+void addScheduledNodes(Node* parent, int n) {
+    for (int i = 0; i < n; ++i) {
+        Ticker* node = parent->addChild(engine::create<Ticker>());
+        node->schedule(&Ticker::tick, 0.1f);
+        node->scheduleUpdate();
+        node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    }
+}
+
+void perNode(benchmark::State& state) {
+    state.SetComplexityN(state.range(0));
+    state.counters["per_node"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_BuildScheduledNodes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene* scene = startScene();
+    for (auto _ : state) {
+        addScheduledNodes(scene, n);
+        state.PauseTiming();
+        scene->removeAllChildren();
+        state.ResumeTiming();
+    }
+    perNode(state);
+    Director::get().end();
+}
+BENCHMARK(BM_BuildScheduledNodes)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+void BM_TearDownScheduledNodes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene* scene = startScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        addScheduledNodes(scene, n);
+        state.ResumeTiming();
+        scene->removeAllChildren();
+    }
+    perNode(state);
+    Director::get().end();
+}
+BENCHMARK(BM_TearDownScheduledNodes)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// The layer leaves without clean-up (its timers and actions pause) and comes back (they resume).
+void BM_LayerLeavesAndReenters(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene* scene = startScene();
+    Ptr<Layer> layer = Layer::create();
+    scene->addChild(layer);
+    addScheduledNodes(layer.get(), n);
+    for (auto _ : state) {
+        layer->removeFromParent(false);
+        scene->addChild(layer);
+    }
+    perNode(state);
+    layer = nullptr;
+    Director::get().end();
+}
+BENCHMARK(BM_LayerLeavesAndReenters)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+void BM_TouchLayersRegisterAndRemove(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene* scene = startScene();
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) scene->addChild(engine::create<Claimer>());
+        scene->removeAllChildren();
+    }
+    perNode(state);
+    Director::get().end();
+}
+BENCHMARK(BM_TouchLayersRegisterAndRemove)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+} // namespace
+
+BENCHMARK_MAIN();

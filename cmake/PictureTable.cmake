@@ -1,0 +1,23 @@
+# Writes OUTPUT: for each file of SOURCES that names pictures in string literals ("x.png",
+# "y.jpg"), one line of its base name (the class it holds) and those pictures, each once.
+# Run as: cmake -DOUTPUT=file -DSOURCES=a.cpp|b.cpp -P PictureTable.cmake
+set(table "")
+string(REPLACE "|" ";" sources "${SOURCES}")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} lines REGEX "\"[A-Za-z0-9_-]+\\.(png|jpg)\"")
+  set(pictures)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "\"[A-Za-z0-9_-]+\\.(png|jpg)\"" found "${line}")
+    foreach(picture IN LISTS found)
+      string(REPLACE "\"" "" picture ${picture})
+      list(APPEND pictures ${picture})
+    endforeach()
+  endforeach()
+  if(pictures)
+    list(REMOVE_DUPLICATES pictures)
+    get_filename_component(class ${source} NAME_WE)
+    list(JOIN pictures " " joined)
+    string(APPEND table "${class} ${joined}\n")
+  endif()
+endforeach()
+file(WRITE ${OUTPUT} "${table}")
