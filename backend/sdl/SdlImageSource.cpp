@@ -162,7 +162,12 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
 }
 
 void SdlImageSource::startDecoding() {
-    if (background_ && !worker_.joinable()) worker_ = std::thread([this] { work(); });
+    // SDL keeps per-thread state (its error text) for a thread it did not start; the worker
+    // frees it as it ends, or every run would leak it.
+    if (background_ && !worker_.joinable()) worker_ = std::thread([this] {
+        work();
+        SDL_TLSCleanup();
+    });
 }
 
 void SdlImageSource::uploadAhead(double budgetSeconds) {
