@@ -23,15 +23,9 @@ CheckFBConnection::CheckFBConnection() {
 
 bool CheckFBConnection::isFaceBookConnected() const {
     switch (hostReachable_->currentReachabilityStatus()) {
-    case NetworkStatus::ReachableViaWWAN:
-        Console::log("reachable via wwan");
-        return true;
-    case NetworkStatus::ReachableViaWiFi:
-        Console::log("reachable via wifi");
-        return true;
-    case NetworkStatus::NotReachable:
-        Console::log("not reachable");
-        return false;
+    case NetworkStatus::ReachableViaWWAN: Console::log("reachable via wwan"); return true;
+    case NetworkStatus::ReachableViaWiFi: Console::log("reachable via wifi"); return true;
+    case NetworkStatus::NotReachable: Console::log("not reachable"); return false;
     }
     // A status the monitor does not know: no share, and nothing to say about it.
     return false;

@@ -19,7 +19,9 @@ std::mutex& dataLock() {
     return lock;
 }
 
-int16_t low16(int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(v) & 0xFFFFu)); }
+int16_t low16(int64_t v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(v) & 0xFFFFu));
+}
 
 } // namespace
 
@@ -188,7 +190,8 @@ void Data::saveToDisk() {
     store.setInteger(d.failToStageIdx(), "failToStageIdx");
     store.setInteger(d.failToStageNum(), "failToStageNum");
     store.setInteger(d.furthestStageCleared(), "furthestStageCleared");
-    store.setInteger(d.furtherstStageClearedOnLastPurchasePrompt(), "furtherstStageClearedOnLastPurchasePrompt");
+    store.setInteger(d.furtherstStageClearedOnLastPurchasePrompt(),
+                     "furtherstStageClearedOnLastPurchasePrompt");
     store.setInteger(d.numOfRatingPrompted(), "numOfRatingPrompted");
     store.setInteger(d.numOfRatingAccepted(), "numOfRatingAccepted");
     store.setInteger(d.maxNumOfStages(), "maxNumOfStages");

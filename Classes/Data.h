@@ -51,8 +51,12 @@ public:
     void setFailToStageNum(int16_t v) { failToStageNum_ = v; }
     int16_t furthestStageCleared() const { return furthestStageCleared_; }
     void setFurthestStageCleared(int16_t v) { furthestStageCleared_ = v; }
-    int16_t furtherstStageClearedOnLastPurchasePrompt() const { return furtherstStageClearedOnLastPurchasePrompt_; }
-    void setFurtherstStageClearedOnLastPurchasePrompt(int16_t v) { furtherstStageClearedOnLastPurchasePrompt_ = v; }
+    int16_t furtherstStageClearedOnLastPurchasePrompt() const {
+        return furtherstStageClearedOnLastPurchasePrompt_;
+    }
+    void setFurtherstStageClearedOnLastPurchasePrompt(int16_t v) {
+        furtherstStageClearedOnLastPurchasePrompt_ = v;
+    }
     int32_t numOfRatingPrompted() const { return numOfRatingPrompted_; }
     void setNumOfRatingPrompted(int32_t v) { numOfRatingPrompted_ = v; }
     int32_t numOfRatingAccepted() const { return numOfRatingAccepted_; }

@@ -19,7 +19,6 @@
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
 
-
 #include <filesystem>
 #include <system_error>
 
@@ -102,6 +101,8 @@ void StageScene::pauseMusic() { AudioEngine::get().pauseBackgroundMusic(); }
 // --- the stage order list ------------------------------------------------------------------------
 
 const std::vector<std::string>& StageScene::defaultStageOrders() {
+    // One group of stages a line (or two), each ending at its checkpoint.
+    // clang-format off
     static const std::vector<std::string> orders = {
         "RedCircle3Times", "BiggerNumber", "WhichHotter", "BalloonLeftToRight", "QuesSoFar", kCheckPoint,
         "BiggerScrew", "LiftUp", "HiddenNumbers", "TapAnywhere", "RedCircle13Times", kCheckPoint,
@@ -122,6 +123,7 @@ const std::vector<std::string>& StageScene::defaultStageOrders() {
         "TapThemInOrder", "OpenTheChamphim", "WhichTreeIsTaller", "WhichHasLongerQueue", "NumOfBanana",
         "EggCrack", kCheckPoint,
     };
+    // clang-format on
     return orders;
 }
 

@@ -30,7 +30,7 @@ public:
 
     // --- the game's sound service ----------------------------------------------------------------
     static void playSoundEffect(const std::string& file); // only while settingSound is on
-    static void playVibration();                          // only while settingVibration is on
+    static void playVibration(); // only while settingVibration is on
     static void setMusic(const std::string& file);
     static void turnMusic();
     static void resumeMusic();

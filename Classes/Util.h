@@ -16,9 +16,10 @@ public:
     static engine::Point locationFromTouch(const engine::Touch* touch);
     static bool isSpriteTouchedWithCGPoint(engine::Point point, const engine::Node* sprite);
     static bool isSpriteTouchedWithTouch(const engine::Touch* touch, const engine::Node* sprite);
-    static bool isSpriteTouchedWithTouch(const engine::Touch* touch, const engine::Node* sprite, float allowance);
-    static bool isSpriteTouchedWithTouch(const engine::Touch* touch, const engine::Node* sprite, float allowanceX,
-                                         float allowanceY);
+    static bool isSpriteTouchedWithTouch(const engine::Touch* touch, const engine::Node* sprite,
+                                         float allowance);
+    static bool isSpriteTouchedWithTouch(const engine::Touch* touch, const engine::Node* sprite,
+                                         float allowanceX, float allowanceY);
     // The hit rectangle itself.
     static engine::Rect hitRect(const engine::Node* sprite, float allowanceX, float allowanceY);
 };

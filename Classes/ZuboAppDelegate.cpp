@@ -117,7 +117,8 @@ void ZuboAppDelegate::gotoFailScreen() {
 // --- alerts and the share ------------------------------------------------------------------------
 
 void ZuboAppDelegate::resetAlert() {
-    platform::AlertView alert("Reset Score", "Your game score will be reset.\nAre you sure?", this, {"No", "Yes"});
+    platform::AlertView alert("Reset Score", "Your game score will be reset.\nAre you sure?", this,
+                              {"No", "Yes"});
     alert.setTag(kResetAlertTag);
     alert.show();
 }

@@ -33,9 +33,12 @@ std::variant<CommandLineOptions, std::string> parseCommandLine(const std::vector
         } else if (a == "--script" || a == "--data-dir" || a == "--resources" || a == "--seed") {
             auto v = value(a.c_str());
             if (!v) return a + " needs a value";
-            if (a == "--script") o.script = *v;
-            else if (a == "--data-dir") o.dataDir = *v;
-            else if (a == "--resources") o.resourceDir = *v;
+            if (a == "--script")
+                o.script = *v;
+            else if (a == "--data-dir")
+                o.dataDir = *v;
+            else if (a == "--resources")
+                o.resourceDir = *v;
             else {
                 uint32_t seed = 0;
                 auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);

@@ -39,7 +39,8 @@ bool gameRunning = false;
 
 std::string makeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wobblecork-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder from " + pattern);
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary data folder from " + pattern);
     return pattern;
 }
 
@@ -59,8 +60,9 @@ void resetProcessState() {
 
 Game::Game(Options options) : options_(std::move(options)) {
     if (gameRunning)
-        throw std::logic_error("only one automation::Game at a time: the engine and the platform are process-wide; "
-                               "let the first one go out of scope before booting another");
+        throw std::logic_error(
+            "only one automation::Game at a time: the engine and the platform are process-wide; "
+            "let the first one go out of scope before booting another");
     gameRunning = true;
     try {
         boot();
@@ -86,13 +88,14 @@ void Game::boot() {
         platform::UserDefaults::standard().open(dataDir_);
     }
     platform::NetworkMonitor::setInjectedStatus(options_.network);
-    if (options_.seed) platform::Random::setSeed(*options_.seed);
-    else platform::Random::seedFromClock();
+    if (options_.seed)
+        platform::Random::setSeed(*options_.seed);
+    else
+        platform::Random::seedFromClock();
 
     // A script sends its own input; only a player's window takes the mouse and the keys.
-    backend_ = std::make_unique<backend::Runtime>(
-        backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_,
-                                   options_.playerStore || options_.desktopInput});
+    backend_ = std::make_unique<backend::Runtime>(backend::Runtime::Options{
+        !options_.windowed, options_.resourceDir, dataDir_, options_.playerStore || options_.desktopInput});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
     if (dataDir_.empty() && platform::Application::get().host()) {
@@ -137,8 +140,8 @@ void Game::writeStore(const Options& options) const {
         std::ofstream(file, std::ios::binary) << *options.storeText;
         return;
     }
-    const bool asked = options.stageIdx || options.stageNum || options.checkptNum || options.iq || options.life ||
-                       !options.store.empty();
+    const bool asked = options.stageIdx || options.stageNum || options.checkptNum || options.iq ||
+                       options.life || !options.store.empty();
     if (!asked) return;
 
     // A returning player's store: the first-launch record, with what the test asked for changed.
@@ -169,11 +172,15 @@ void Game::writeStore(const Options& options) const {
     store.reset();
     store.open(dataDir_);
     for (const auto& [key, value] : record.members()) {
-        if (value.isBool()) store.setBool(value.asBool(), key);
-        else if (key == "iq" || key == "life") store.setFloat(static_cast<float>(value.asNumber()), key);
-        else if (value.isNumber()) store.setInteger(static_cast<int64_t>(std::llround(value.asNumber())), key);
-        else throw std::invalid_argument("stored value for " + key + " must be a number or a boolean, not " +
-                                         value.dump());
+        if (value.isBool())
+            store.setBool(value.asBool(), key);
+        else if (key == "iq" || key == "life")
+            store.setFloat(static_cast<float>(value.asNumber()), key);
+        else if (value.isNumber())
+            store.setInteger(static_cast<int64_t>(std::llround(value.asNumber())), key);
+        else
+            throw std::invalid_argument("stored value for " + key + " must be a number or a boolean, not " +
+                                        value.dump());
     }
     if (!store.synchronize()) throw std::runtime_error("cannot write the store in " + dataDir_);
     store.reset();
@@ -214,13 +221,23 @@ bool Game::touch(const std::vector<TouchChange>& changes) {
     for (const TouchChange& c : changes) {
         engine::Point p = c.point;
         if (c.phase == engine::TouchPhase::Began) {
-            if (after.count(c.finger)) { error_ = "finger " + std::to_string(c.finger) + " is already down"; return false; }
+            if (after.count(c.finger)) {
+                error_ = "finger " + std::to_string(c.finger) + " is already down";
+                return false;
+            }
             after[c.finger] = p;
         } else {
             auto it = after.find(c.finger);
-            if (it == after.end()) { error_ = "finger " + std::to_string(c.finger) + " is not down"; return false; }
-            if (c.phase == engine::TouchPhase::Moved) it->second = p;
-            else { p = it->second; after.erase(it); }
+            if (it == after.end()) {
+                error_ = "finger " + std::to_string(c.finger) + " is not down";
+                return false;
+            }
+            if (c.phase == engine::TouchPhase::Moved)
+                it->second = p;
+            else {
+                p = it->second;
+                after.erase(it);
+            }
         }
         out.push_back({c.finger, c.phase, engine::Director::get().convertToUI(p)});
     }
@@ -261,14 +278,20 @@ void Game::drag(engine::Point from, engine::Point to, double seconds) {
 
 bool Game::tapOn(const NodeSelector& selector, int nth) {
     engine::Node* node = find(selector, nth);
-    if (!node) { error_ = "no visible node shows " + selector.describe(); return false; }
+    if (!node) {
+        error_ = "no visible node shows " + selector.describe();
+        return false;
+    }
     tap(scenePosition(node));
     return true;
 }
 
 bool Game::downOn(int finger, const NodeSelector& selector, int nth) {
     engine::Node* node = find(selector, nth);
-    if (!node) { error_ = "no visible node shows " + selector.describe(); return false; }
+    if (!node) {
+        error_ = "no visible node shows " + selector.describe();
+        return false;
+    }
     return down(finger, scenePosition(node));
 }
 
@@ -282,7 +305,10 @@ void Game::setAcceleration(const engine::Acceleration& reading, int frames) {
 bool Game::hasAlert() const { return platform::Application::get().alerts().isShowing(); }
 
 bool Game::pressAlert(int index) {
-    if (!hasAlert()) { error_ = "no alert is open"; return false; }
+    if (!hasAlert()) {
+        error_ = "no alert is open";
+        return false;
+    }
     if (!platform::Application::get().alerts().press(index)) {
         error_ = "the open alert has no button " + std::to_string(index);
         return false;
@@ -296,7 +322,9 @@ void Game::event(platform::LifecycleEvent e) { platform::Application::get().hand
 
 Json Game::state() const { return StateReader::read(frames_, time(), dataDir_); }
 
-engine::Node* Game::find(const NodeSelector& selector, int nth) const { return StateReader::find(selector, nth); }
+engine::Node* Game::find(const NodeSelector& selector, int nth) const {
+    return StateReader::find(selector, nth);
+}
 
 engine::Point Game::scenePosition(const engine::Node* node) {
     if (!node) return {};

@@ -82,7 +82,7 @@ public:
         std::optional<float> iq = {};
         std::optional<float> life = {};
         // (Every member has an initialiser so that designated initialisers may leave any out.)
-    // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
+        // Any of the 15 stored keys by name (numbers and booleans), applied after the fields above.
         std::map<std::string, Json> store = {};
         // The store file's exact text (a damaged store, say); replaces everything above.
         std::optional<std::string> storeText = {};
@@ -102,7 +102,7 @@ public:
     struct TouchChange {
         int finger;
         engine::TouchPhase phase; // Began, Moved, Ended or Cancelled
-        engine::Point point;      // scene points, origin lower left
+        engine::Point point; // scene points, origin lower left
     };
 
     explicit Game(Options options);

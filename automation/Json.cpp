@@ -89,7 +89,10 @@ void dumpString(const std::string& s, std::string& out) {
 
 void dumpNumber(double n, std::string& out) {
     // JSON has no NaN or infinity; null is the honest answer for a value that is not a number.
-    if (!std::isfinite(n)) { out += "null"; return; }
+    if (!std::isfinite(n)) {
+        out += "null";
+        return;
+    }
     if (n == std::floor(n) && std::fabs(n) < 1e15) {
         out += std::to_string(static_cast<long long>(n));
         return;
@@ -127,15 +130,21 @@ private:
         std::optional<Json> out;
         if (i_ >= s_.size()) return std::nullopt;
         const char c = s_[i_];
-        if (c == '{') out = object();
-        else if (c == '[') out = array();
+        if (c == '{')
+            out = object();
+        else if (c == '[')
+            out = array();
         else if (c == '"') {
             auto str = string();
             if (str) out = Json(std::move(*str));
-        } else if (literal("true")) out = Json(true);
-        else if (literal("false")) out = Json(false);
-        else if (literal("null")) out = Json();
-        else out = number();
+        } else if (literal("true"))
+            out = Json(true);
+        else if (literal("false"))
+            out = Json(false);
+        else if (literal("null"))
+            out = Json();
+        else
+            out = number();
         --depth_;
         return out;
     }
@@ -154,7 +163,8 @@ private:
     }
 
     static void appendUtf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) out += static_cast<char>(cp);
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
         else if (cp < 0x800) {
             out += static_cast<char>(0xC0 | (cp >> 6));
             out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -171,7 +181,10 @@ private:
         while (i_ < s_.size()) {
             const char c = s_[i_++];
             if (c == '"') return out;
-            if (c != '\\') { out += c; continue; }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             if (i_ >= s_.size()) return std::nullopt;
             const char e = s_[i_++];
             switch (e) {
@@ -202,15 +215,24 @@ private:
         ++i_;
         Json out = Json::array();
         skipSpace();
-        if (i_ < s_.size() && s_[i_] == ']') { ++i_; return out; }
+        if (i_ < s_.size() && s_[i_] == ']') {
+            ++i_;
+            return out;
+        }
         while (true) {
             auto v = value();
             if (!v) return std::nullopt;
             out.push(std::move(*v));
             skipSpace();
             if (i_ >= s_.size()) return std::nullopt;
-            if (s_[i_] == ',') { ++i_; continue; }
-            if (s_[i_] == ']') { ++i_; return out; }
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] == ']') {
+                ++i_;
+                return out;
+            }
             return std::nullopt;
         }
     }
@@ -219,7 +241,10 @@ private:
         ++i_;
         Json out = Json::object();
         skipSpace();
-        if (i_ < s_.size() && s_[i_] == '}') { ++i_; return out; }
+        if (i_ < s_.size() && s_[i_] == '}') {
+            ++i_;
+            return out;
+        }
         while (true) {
             skipSpace();
             if (i_ >= s_.size() || s_[i_] != '"') return std::nullopt;
@@ -233,8 +258,14 @@ private:
             out.set(*key, std::move(*v));
             skipSpace();
             if (i_ >= s_.size()) return std::nullopt;
-            if (s_[i_] == ',') { ++i_; continue; }
-            if (s_[i_] == '}') { ++i_; return out; }
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] == '}') {
+                ++i_;
+                return out;
+            }
             return std::nullopt;
         }
     }
@@ -262,7 +293,10 @@ Json& Json::push(Json value) {
 Json& Json::set(const std::string& key, Json value) {
     if (type_ == Type::Null) type_ = Type::Object;
     for (auto& [k, v] : members_) {
-        if (k == key) { v = std::move(value); return v; }
+        if (k == key) {
+            v = std::move(value);
+            return v;
+        }
     }
     members_.emplace_back(key, std::move(value));
     return members_.back().second;

@@ -24,16 +24,23 @@ public:
     Json(std::nullptr_t) {}
     Json(bool b) : type_(Type::Bool), bool_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Json(T n) : type_(Type::Number), number_(static_cast<double>(n)) {}
+    requires(!std::same_as<T, bool>) Json(T n) : type_(Type::Number), number_(static_cast<double>(n)) {}
     Json(float f);
     Json(double d) : type_(Type::Number), number_(d) {}
     Json(const char* s) : type_(Type::String), string_(s) {}
     Json(std::string s) : type_(Type::String), string_(std::move(s)) {}
     Json(std::string_view s) : type_(Type::String), string_(s) {}
 
-    static Json array() { Json j; j.type_ = Type::Array; return j; }
-    static Json object() { Json j; j.type_ = Type::Object; return j; }
+    static Json array() {
+        Json j;
+        j.type_ = Type::Array;
+        return j;
+    }
+    static Json object() {
+        Json j;
+        j.type_ = Type::Object;
+        return j;
+    }
 
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }

@@ -35,7 +35,10 @@ std::vector<std::string> splitSegments(std::string_view line, std::string& witho
         if (c == '"') inQuote = !inQuote;
         // A path's '#' (alerts/#) sits inside a word; a comment starts a line or follows a space.
         if (!inQuote && c == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) break;
-        if (!inQuote && c == ';') { segments.emplace_back(); continue; }
+        if (!inQuote && c == ';') {
+            segments.emplace_back();
+            continue;
+        }
         segments.back() += c;
     }
     withoutComment.clear();
@@ -50,7 +53,10 @@ std::vector<Token> tokenize(const std::string& segment) {
     std::vector<Token> tokens;
     size_t i = 0;
     while (i < segment.size()) {
-        if (std::isspace(static_cast<unsigned char>(segment[i]))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(segment[i]))) {
+            ++i;
+            continue;
+        }
         Token token;
         if (segment[i] == '"') {
             token.quoted = true;
@@ -58,7 +64,10 @@ std::vector<Token> tokenize(const std::string& segment) {
             bool closed = false;
             while (i < segment.size()) {
                 const char c = segment[i++];
-                if (c == '"') { closed = true; break; }
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
                 if (c == '\\' && i < segment.size()) {
                     const char e = segment[i++];
                     token.text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
@@ -68,7 +77,8 @@ std::vector<Token> tokenize(const std::string& segment) {
             }
             if (!closed) throw ParseFailure{"a quoted text is not closed"};
         } else {
-            while (i < segment.size() && !std::isspace(static_cast<unsigned char>(segment[i]))) token.text += segment[i++];
+            while (i < segment.size() && !std::isspace(static_cast<unsigned char>(segment[i])))
+                token.text += segment[i++];
         }
         tokens.push_back(std::move(token));
     }
@@ -99,7 +109,8 @@ int count(const Token& token, const char* what, int limit = 100000000) {
 // Seconds of game time to whole frames of 1/60 s; a day of game time is plenty for any script.
 int secondsToFrames(const Token& token, const char* what) {
     const double s = number(token, what);
-    if (s < 0 || s > 86400) throw ParseFailure{std::string("seconds out of range for ") + what + ": " + token.text};
+    if (s < 0 || s > 86400)
+        throw ParseFailure{std::string("seconds out of range for ") + what + ": " + token.text};
     return static_cast<int>(std::llround(s * 60));
 }
 
@@ -120,8 +131,8 @@ Json expectedValue(const Token& token) {
 
 CompareOp compareOp(const Token& token) {
     static const std::map<std::string, CompareOp> ops = {
-        {"==", CompareOp::Equal},    {"!=", CompareOp::NotEqual},      {"<", CompareOp::Less},
-        {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater},        {">=", CompareOp::GreaterEqual},
+        {"==", CompareOp::Equal},     {"!=", CompareOp::NotEqual}, {"<", CompareOp::Less},
+        {"<=", CompareOp::LessEqual}, {">", CompareOp::Greater},   {">=", CompareOp::GreaterEqual},
         {"~", CompareOp::Contains}};
     auto it = ops.find(token.text);
     if (token.quoted || it == ops.end())
@@ -132,9 +143,12 @@ CompareOp compareOp(const Token& token) {
 platform::LifecycleEvent lifecycleEvent(const Token& token) {
     using platform::LifecycleEvent;
     static const std::map<std::string, LifecycleEvent> events = {
-        {"resign-active", LifecycleEvent::ResignActive},   {"become-active", LifecycleEvent::BecomeActive},
-        {"background", LifecycleEvent::EnterBackground},   {"foreground", LifecycleEvent::EnterForeground},
-        {"memory-warning", LifecycleEvent::MemoryWarning}, {"terminate", LifecycleEvent::Terminate},
+        {"resign-active", LifecycleEvent::ResignActive},
+        {"become-active", LifecycleEvent::BecomeActive},
+        {"background", LifecycleEvent::EnterBackground},
+        {"foreground", LifecycleEvent::EnterForeground},
+        {"memory-warning", LifecycleEvent::MemoryWarning},
+        {"terminate", LifecycleEvent::Terminate},
         {"time-change", LifecycleEvent::SignificantTimeChange}};
     auto it = events.find(token.text);
     if (it == events.end())
@@ -153,15 +167,18 @@ ScriptCommand command(const std::vector<Token>& t) {
     using Kind = ScriptCommand::Kind;
     static const std::map<std::string, std::pair<Kind, std::pair<size_t, size_t>>> table = {
         // name: kind, (fewest, most) arguments
-        {"wait", {Kind::Wait, {1, 1}}},     {"frames", {Kind::Frames, {1, 1}}}, {"down", {Kind::Down, {3, 3}}},
-        {"move", {Kind::Move, {3, 3}}},     {"up", {Kind::Up, {1, 1}}},         {"cancel", {Kind::Cancel, {1, 1}}},
-        {"tap", {Kind::Tap, {2, 2}}},       {"drag", {Kind::Drag, {5, 5}}},     {"accel", {Kind::Accel, {3, 4}}},
-        {"tapon", {Kind::TapOn, {1, 2}}},   {"downon", {Kind::DownOn, {2, 3}}}, {"alert", {Kind::Alert, {1, 1}}},
-        {"event", {Kind::Event, {1, 1}}},   {"shot", {Kind::Shot, {1, 1}}},     {"state", {Kind::State, {0, 0}}},
-        {"expect", {Kind::Expect, {3, 3}}}};
+        {"wait", {Kind::Wait, {1, 1}}},     {"frames", {Kind::Frames, {1, 1}}},
+        {"down", {Kind::Down, {3, 3}}},     {"move", {Kind::Move, {3, 3}}},
+        {"up", {Kind::Up, {1, 1}}},         {"cancel", {Kind::Cancel, {1, 1}}},
+        {"tap", {Kind::Tap, {2, 2}}},       {"drag", {Kind::Drag, {5, 5}}},
+        {"accel", {Kind::Accel, {3, 4}}},   {"tapon", {Kind::TapOn, {1, 2}}},
+        {"downon", {Kind::DownOn, {2, 3}}}, {"alert", {Kind::Alert, {1, 1}}},
+        {"event", {Kind::Event, {1, 1}}},   {"shot", {Kind::Shot, {1, 1}}},
+        {"state", {Kind::State, {0, 0}}},   {"expect", {Kind::Expect, {3, 3}}}};
     const std::string& name = t[0].text;
     auto it = t[0].quoted ? table.end() : table.find(name);
-    if (it == table.end()) throw ParseFailure{"unknown command '" + name + "' (wobblecork --help lists them)"};
+    if (it == table.end())
+        throw ParseFailure{"unknown command '" + name + "' (wobblecork --help lists them)"};
     const auto [kind, arity] = it->second;
     const size_t args = t.size() - 1;
     if (args < arity.first || args > arity.second) {

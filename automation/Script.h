@@ -30,21 +30,37 @@ struct NodeSelector {
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Contains };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Accel, TapOn, DownOn, Alert, Event, Shot,
-                      State, Expect };
+    enum class Kind {
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Tap,
+        Drag,
+        Accel,
+        TapOn,
+        DownOn,
+        Alert,
+        Event,
+        Shot,
+        State,
+        Expect
+    };
     Kind kind = Kind::Frames;
-    int frames = 0;           // wait (rounded), frames, drag, accel's N (-1: until the next accel)
-    std::string finger;       // down, move, up, cancel, downon
-    double x = 0, y = 0;      // down, move, tap, drag's start
-    double x2 = 0, y2 = 0;    // drag's end
+    int frames = 0; // wait (rounded), frames, drag, accel's N (-1: until the next accel)
+    std::string finger; // down, move, up, cancel, downon
+    double x = 0, y = 0; // down, move, tap, drag's start
+    double x2 = 0, y2 = 0; // drag's end
     double ax = 0, ay = 0, az = 0;
-    NodeSelector selector;    // tapon, downon
-    int nth = 0;              // tapon, downon; alert's button
+    NodeSelector selector; // tapon, downon
+    int nth = 0; // tapon, downon; alert's button
     platform::LifecycleEvent event = platform::LifecycleEvent::BecomeActive;
-    std::string file;         // shot
-    std::string path;         // expect
+    std::string file; // shot
+    std::string path; // expect
     CompareOp op = CompareOp::Equal;
-    Json value;               // expect
+    Json value; // expect
 
     // down, move, up, cancel, downon: the commands that may share a line as one touch event.
     bool isTouch() const;

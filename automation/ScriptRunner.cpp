@@ -42,7 +42,8 @@ int ScriptRunner::touchEvent(const ScriptStep& step) {
     for (const ScriptCommand& c : step.commands) {
         const int finger = fingerId(c.finger);
         for (const auto& earlier : changes)
-            if (earlier.finger == finger) return error(step, "finger " + c.finger + " changes twice in one touch event");
+            if (earlier.finger == finger)
+                return error(step, "finger " + c.finger + " changes twice in one touch event");
         switch (c.kind) {
         case Kind::Down:
         case Kind::DownOn: {
@@ -60,14 +61,14 @@ int ScriptRunner::touchEvent(const ScriptStep& step) {
         }
         case Kind::Move:
             if (!game_.isDown(finger)) return error(step, "finger " + c.finger + " is not down");
-            changes.push_back({finger, engine::TouchPhase::Moved,
-                               {static_cast<float>(c.x), static_cast<float>(c.y)}});
+            changes.push_back(
+                {finger, engine::TouchPhase::Moved, {static_cast<float>(c.x), static_cast<float>(c.y)}});
             break;
         case Kind::Up:
         case Kind::Cancel:
             if (!game_.isDown(finger)) return error(step, "finger " + c.finger + " is not down");
-            changes.push_back({finger, c.kind == Kind::Up ? engine::TouchPhase::Ended : engine::TouchPhase::Cancelled,
-                               {}});
+            changes.push_back(
+                {finger, c.kind == Kind::Up ? engine::TouchPhase::Ended : engine::TouchPhase::Cancelled, {}});
             break;
         default: return error(step, "not a touch command");
         }
@@ -92,15 +93,15 @@ int ScriptRunner::step(const ScriptStep& step) {
     case Kind::Accel: game_.setAcceleration({c.ax, c.ay, c.az, 0}, c.frames); return kPassed;
     case Kind::TapOn:
         if (!game_.tapOn(c.selector, c.nth))
-            return fail(step, "no visible node shows " + c.selector.describe() + " (match " + std::to_string(c.nth) +
-                                  " asked)");
+            return fail(step, "no visible node shows " + c.selector.describe() + " (match " +
+                                  std::to_string(c.nth) + " asked)");
         return kPassed;
     case Kind::Alert: {
         if (!game_.hasAlert()) return error(step, "no alert is open");
         if (!game_.pressAlert(c.nth)) {
             const Json buttons = game_.state()["alerts/0/buttons"];
-            return error(step, "the open alert has no button " + std::to_string(c.nth) + " (its buttons: " +
-                                   buttons.dump() + ")");
+            return error(step, "the open alert has no button " + std::to_string(c.nth) +
+                                   " (its buttons: " + buttons.dump() + ")");
         }
         return kPassed;
     }
@@ -127,11 +128,13 @@ bool ScriptRunner::holds(const Json& seen, CompareOp op, const Json& expected) {
     case CompareOp::Equal: return seen == expected;
     case CompareOp::NotEqual: return !(seen == expected);
     case CompareOp::Contains:
-        if (seen.isString() && expected.isString()) return seen.asString().find(expected.asString()) != std::string::npos;
+        if (seen.isString() && expected.isString())
+            return seen.asString().find(expected.asString()) != std::string::npos;
         if (seen.isArray()) {
             for (const Json& e : seen.elements()) {
                 if (e == expected) return true;
-                if (e.isString() && expected.isString() && e.asString().find(expected.asString()) != std::string::npos)
+                if (e.isString() && expected.isString() &&
+                    e.asString().find(expected.asString()) != std::string::npos)
                     return true;
             }
         }
@@ -140,8 +143,10 @@ bool ScriptRunner::holds(const Json& seen, CompareOp op, const Json& expected) {
     }
     int order = 0;
     if (seen.isNumber() && expected.isNumber()) {
-        if (seen == expected) order = 0;
-        else order = seen.asNumber() < expected.asNumber() ? -1 : 1;
+        if (seen == expected)
+            order = 0;
+        else
+            order = seen.asNumber() < expected.asNumber() ? -1 : 1;
     } else if (seen.isString() && expected.isString()) {
         order = seen.asString().compare(expected.asString());
     } else {

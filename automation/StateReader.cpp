@@ -36,10 +36,7 @@ namespace automation {
 
 namespace {
 
-template <class T>
-bool is(const engine::Layer* layer) {
-    return dynamic_cast<const T*>(layer) != nullptr;
-}
+template <class T> bool is(const engine::Layer* layer) { return dynamic_cast<const T*>(layer) != nullptr; }
 
 Json dataFields() {
     const Data& d = Data::get();
@@ -66,8 +63,10 @@ Json nodeJson(const engine::Node& node) {
     Json n = Json::object();
     n.set("kind", node.kind());
     Json image;
-    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) image = sprite->imageName();
-    else if (auto* bar = dynamic_cast<const engine::ProgressBar*>(&node)) image = bar->imageName();
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
+        image = sprite->imageName();
+    else if (auto* bar = dynamic_cast<const engine::ProgressBar*>(&node))
+        image = bar->imageName();
     n.set("image", image);
     Json text;
     if (auto* label = dynamic_cast<const engine::Label*>(&node)) text = label->string();
@@ -127,7 +126,8 @@ bool StateReader::isShown(const engine::Node& node) {
 namespace {
 
 // Children are kept sorted by z, so those below 0 come first and draw behind their parent.
-void visitSubtree(const engine::Node& node, bool includeSelf, const std::function<void(const engine::Node&)>& fn) {
+void visitSubtree(const engine::Node& node, bool includeSelf,
+                  const std::function<void(const engine::Node&)>& fn) {
     const auto& children = node.children();
     size_t i = 0;
     for (; i < children.size() && children[i]->zOrder() < 0; ++i) visitSubtree(*children[i], true, fn);
@@ -147,8 +147,10 @@ bool StateReader::matches(const engine::Node& node, const NodeSelector& selector
         auto* label = dynamic_cast<const engine::Label*>(&node);
         return label && label->string() == selector.value;
     }
-    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) return sprite->imageName() == selector.value;
-    if (auto* bar = dynamic_cast<const engine::ProgressBar*>(&node)) return bar->imageName() == selector.value;
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
+        return sprite->imageName() == selector.value;
+    if (auto* bar = dynamic_cast<const engine::ProgressBar*>(&node))
+        return bar->imageName() == selector.value;
     return false;
 }
 
@@ -228,7 +230,8 @@ Json StateReader::read(long long frame, double time, const std::string& dataDir)
         stage = stageName.empty() ? Json("?") : Json(stageName);
     }
     s.set("stage", stage);
-    s.set("instruction", driver && driver->instructionsLbl() ? Json(driver->instructionsLbl()->string()) : Json());
+    s.set("instruction",
+          driver && driver->instructionsLbl() ? Json(driver->instructionsLbl()->string()) : Json());
 
     Json hint, hintShown, barVisible, pausing, overlay;
     if (driver && driver->stageHeader()) {

@@ -32,7 +32,8 @@ public:
     static engine::Scene* shownScene();
 
     // Visits the scene's nodes depth first in drawing order (the scene itself not included).
-    static void visitInDrawingOrder(const engine::Node* root, const std::function<void(const engine::Node&)>& fn);
+    static void visitInDrawingOrder(const engine::Node* root,
+                                    const std::function<void(const engine::Node&)>& fn);
     // Shown when it and every ancestor is visible.
     static bool isShown(const engine::Node& node);
     static bool matches(const engine::Node& node, const NodeSelector& selector);

@@ -23,8 +23,12 @@ engine::DrawList hundredSprites(const engine::Texture* texture) {
         engine::DrawCommand c;
         c.kind = engine::DrawCommand::Kind::Image;
         const float angle = static_cast<float>(i) * 0.1f;
-        c.transform = {std::cos(angle), -std::sin(angle), std::sin(angle), std::cos(angle),
-                       static_cast<float>(40 + (i % 10) * 44), static_cast<float>(30 + (i / 10) * 28)};
+        c.transform = {std::cos(angle),
+                       -std::sin(angle),
+                       std::sin(angle),
+                       std::cos(angle),
+                       static_cast<float>(40 + (i % 10) * 44),
+                       static_cast<float>(30 + (i / 10) * 28)};
         c.rect = {0, 0, 32, 32};
         c.texture = texture;
         c.textureRect = {0, 0, 32, 32};
@@ -83,8 +87,8 @@ BENCHMARK(BM_Draw100SpritesAccelerated)->Unit(benchmark::kMicrosecond);
 void BM_StartupBareSdl(benchmark::State& state) {
     for (auto _ : state) {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-        SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
-                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
+                                              640, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         SDL_RenderClear(renderer);
@@ -102,8 +106,11 @@ BENCHMARK(BM_StartupBareSdl)->Unit(benchmark::kMillisecond);
 // game's launch is measured by the start-up benchmark of the whole game.
 void BM_StartupRuntime(benchmark::State& state) {
     for (auto _ : state) {
-        auto runtime = std::make_unique<backend::Runtime>(backend::Runtime::Options{
-            .headless = false, .resourceDir = WOBBLECORK_RESOURCE_DIR, .dataDir = "/tmp", .desktopInput = false});
+        auto runtime = std::make_unique<backend::Runtime>(
+            backend::Runtime::Options{.headless = false,
+                                      .resourceDir = WOBBLECORK_RESOURCE_DIR,
+                                      .dataDir = "/tmp",
+                                      .desktopInput = false});
         runtime->step(1.0f / 60);
         state.PauseTiming();
         runtime.reset();

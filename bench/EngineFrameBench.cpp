@@ -19,7 +19,9 @@ using namespace engine;
 // Every image is 64 by 64 pixels, so sprites have something to draw.
 class SolidImages : public ImageSource {
 public:
-    LoadedImage loadImage(const std::string&) override { return {std::make_shared<BackendImage>(), 64, 64, 2}; }
+    LoadedImage loadImage(const std::string&) override {
+        return {std::make_shared<BackendImage>(), 64, 64, 2};
+    }
 };
 
 // A node that counts its timer calls (the work of a real stage's timer is its own).

@@ -14,9 +14,14 @@ public:
     void layerEntered(Layer* layer) { receiver_ = layer; }
     void layerLeft(Layer*) { receiver_ = nullptr; }
     // A layer being freed: it can no longer be the receiver.
-    void forget(Layer* layer) { if (receiver_ == layer) receiver_ = nullptr; }
+    void forget(Layer* layer) {
+        if (receiver_ == layer) receiver_ = nullptr;
+    }
     // As new (the director's end).
-    void reset() { receiver_ = nullptr; last_ = {}; }
+    void reset() {
+        receiver_ = nullptr;
+        last_ = {};
+    }
     Layer* receiver() const { return receiver_; }
 
     // From the platform, once per frame. Keeps the receiver alive while it is called.

@@ -177,7 +177,8 @@ std::vector<Ptr<Action>> cloneAll(const std::vector<Ptr<Action>>& actions) {
 }
 } // namespace
 
-Sequence::Sequence(std::vector<Ptr<Action>> actions) : Action(totalDuration(actions)), actions_(std::move(actions)) {
+Sequence::Sequence(std::vector<Ptr<Action>> actions)
+    : Action(totalDuration(actions)), actions_(std::move(actions)) {
     float end = 0;
     for (const Ptr<Action>& a : actions_) {
         end += a->duration();
@@ -197,7 +198,10 @@ Ptr<Action> Sequence::clone() const {
     for (size_t i = 0; i < actions_.size(); ++i) {
         size_t first = i;
         for (size_t j = 0; j < i; ++j)
-            if (actions_[j] == actions_[i]) { first = j; break; }
+            if (actions_[j] == actions_[i]) {
+                first = j;
+                break;
+            }
         copies.push_back(first == i ? actions_[i]->clone() : copies[first]);
     }
     return create(std::move(copies));
@@ -221,7 +225,10 @@ void Sequence::update(float t) {
     int k = static_cast<int>(actions_.size()) - 1;
     if (t < 1)
         for (int i = 0; i < static_cast<int>(actions_.size()); ++i)
-            if (now < ends_[i]) { k = i; break; }
+            if (now < ends_[i]) {
+                k = i;
+                break;
+            }
     while (current_ < k) {
         if (current_ >= 0) {
             Action* done = actions_[current_].get();
@@ -244,7 +251,8 @@ void Sequence::update(float t) {
     }
 }
 
-Spawn::Spawn(std::vector<Ptr<Action>> actions) : Action(longestDuration(actions)), actions_(std::move(actions)) {}
+Spawn::Spawn(std::vector<Ptr<Action>> actions)
+    : Action(longestDuration(actions)), actions_(std::move(actions)) {}
 Ptr<Spawn> Spawn::create(std::initializer_list<Ptr<Action>> actions) {
     std::vector<Ptr<Action>> list(actions);
     std::erase_if(list, [](const Ptr<Action>& a) { return !a; });
@@ -309,7 +317,9 @@ void RepeatForever::step(float dt) {
 
 // [SECTION] instant ------------------------------------------------------------------------------
 
-Ptr<CallFunc> CallFunc::create(std::function<void()> fn) { return Ptr<CallFunc>(new CallFunc(std::move(fn))); }
+Ptr<CallFunc> CallFunc::create(std::function<void()> fn) {
+    return Ptr<CallFunc>(new CallFunc(std::move(fn)));
+}
 Ptr<Action> CallFunc::clone() const {
     Ptr<CallFunc> copy = create(fn_);
     copy->node_ = node_;
@@ -346,11 +356,15 @@ void EaseAction::update(float t) {
     if (target_) inner_->update(t >= 1 ? 1.0f : ease(t));
 }
 
-Ptr<EaseIn> EaseIn::create(const Ptr<Action>& action, float rate) { return Ptr<EaseIn>(new EaseIn(action, rate)); }
+Ptr<EaseIn> EaseIn::create(const Ptr<Action>& action, float rate) {
+    return Ptr<EaseIn>(new EaseIn(action, rate));
+}
 Ptr<Action> EaseIn::clone() const { return EaseIn::create(inner_->clone(), rate_); }
 float EaseIn::ease(float t) const { return std::pow(t, rate_); }
 
-Ptr<EaseOut> EaseOut::create(const Ptr<Action>& action, float rate) { return Ptr<EaseOut>(new EaseOut(action, rate)); }
+Ptr<EaseOut> EaseOut::create(const Ptr<Action>& action, float rate) {
+    return Ptr<EaseOut>(new EaseOut(action, rate));
+}
 Ptr<Action> EaseOut::clone() const { return EaseOut::create(inner_->clone(), rate_); }
 float EaseOut::ease(float t) const { return std::pow(t, 1.0f / rate_); }
 

@@ -115,7 +115,8 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
-    JumpTo(float duration, Point to, float height, int jumps) : JumpBy(duration, {}, height, jumps), to_(to) {}
+    JumpTo(float duration, Point to, float height, int jumps)
+        : JumpBy(duration, {}, height, jumps), to_(to) {}
     Point to_;
 };
 
@@ -210,8 +211,7 @@ private:
 class CallFunc : public Action {
 public:
     static Ptr<CallFunc> create(std::function<void()> fn);
-    template <class T>
-    static Ptr<CallFunc> create(T* node, void (T::*method)()) {
+    template <class T> static Ptr<CallFunc> create(T* node, void (T::*method)()) {
         Ptr<CallFunc> a = create([node, method] { (node->*method)(); });
         a->node_ = node;
         return a;

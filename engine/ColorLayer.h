@@ -7,7 +7,7 @@ namespace engine {
 
 class ColorLayer : public Layer {
 public:
-    static Ptr<ColorLayer> create(Color4B color);               // the size of the window
+    static Ptr<ColorLayer> create(Color4B color); // the size of the window
     static Ptr<ColorLayer> create(Color4B color, float width, float height);
 
     void draw(DrawList& out, const AffineTransform& toWorld) const override;

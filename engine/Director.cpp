@@ -110,7 +110,8 @@ AffineTransform Director::transitionTransform(bool incoming, float t) const {
         return placeScene(centre, 1, 0, {incoming ? -win.width * (1 - t) : win.width * t, 0});
     case Transition::RotoZoom: {
         // First half: the old scene spins away to nothing; second half: the new one spins in.
-        if (!incoming) return t < 0.5f ? placeScene(centre, 1 - 2 * t, 720 * 2 * t, {}) : placeScene(centre, 0, 0, {});
+        if (!incoming)
+            return t < 0.5f ? placeScene(centre, 1 - 2 * t, 720 * 2 * t, {}) : placeScene(centre, 0, 0, {});
         if (t < 0.5f) return placeScene(centre, 0, 0, {});
         const float u = 2 * t - 1;
         return placeScene(centre, u, 720 * (1 - u), {});
@@ -150,7 +151,8 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     drawList_.clear();
     if (incoming_) {
-        const float t = transitionDuration_ > 0 ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 1;
+        const float t =
+            transitionDuration_ > 0 ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 1;
         const AffineTransform out = transitionTransform(false, t);
         const AffineTransform in = transitionTransform(true, t);
         if (running_ && (out.a != 0 || out.b != 0)) running_->visit(drawList_, out);

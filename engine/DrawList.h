@@ -17,8 +17,8 @@ struct DrawCommand {
     enum class Kind { Image, Text, Fill };
     Kind kind = Kind::Fill;
     AffineTransform transform;
-    Rect rect;          // in node space
-    Color4B color;      // tint (rgb) and opacity (a)
+    Rect rect; // in node space
+    Color4B color; // tint (rgb) and opacity (a)
     // Image: the texture and the part of it to show, in points from the image's top-left corner.
     const Texture* texture = nullptr;
     Rect textureRect;

@@ -17,8 +17,16 @@ struct Point {
     constexpr Point operator+(Point o) const { return {x + o.x, y + o.y}; }
     constexpr Point operator-(Point o) const { return {x - o.x, y - o.y}; }
     constexpr Point operator*(float s) const { return {x * s, y * s}; }
-    constexpr Point& operator+=(Point o) { x += o.x; y += o.y; return *this; }
-    constexpr Point& operator-=(Point o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Point& operator+=(Point o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Point& operator-=(Point o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Point&) const = default;
 };
 
@@ -90,9 +98,9 @@ struct AffineTransform {
 
     // The transform that applies `first`, then this one.
     constexpr AffineTransform after(const AffineTransform& first) const {
-        return {a * first.a + c * first.b,          b * first.a + d * first.b,
-                a * first.c + c * first.d,          b * first.c + d * first.d,
-                a * first.tx + c * first.ty + tx,   b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b,        b * first.a + d * first.b,
+                a * first.c + c * first.d,        b * first.c + d * first.d,
+                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
 
     constexpr AffineTransform inverted() const {
@@ -107,8 +115,10 @@ struct AffineTransform {
                             apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Point& q : p) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }

@@ -36,7 +36,8 @@ void Label::setFontSize(float size) {
 }
 
 void Label::relayout() {
-    TextLayoutResult layout = layoutText(Director::get().fontMetrics(), font_, fontSize_, text_, box_, alignment_);
+    TextLayoutResult layout =
+        layoutText(Director::get().fontMetrics(), font_, fontSize_, text_, box_, alignment_);
     lines_ = std::move(layout.lines);
     lineHeight_ = Director::get().fontMetrics().lineHeight(font_, fontSize_);
     setContentSize(layout.size);

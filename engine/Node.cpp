@@ -117,7 +117,8 @@ void Node::detachChild(size_t index, bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int z) {
-    const auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr<Node>& c) { return c.get() == child; });
+    const auto it = std::find_if(children_.begin(), children_.end(),
+                                 [&](const Ptr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
     Ptr<Node> keep = std::move(*it);
     children_.erase(it);

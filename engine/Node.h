@@ -18,8 +18,7 @@ class Action;
 class DrawList;
 
 // Creates a node of type T and runs its init(); the engine's plain constructor.
-template <class T, class... Args>
-Ptr<T> create(Args&&... args) {
+template <class T, class... Args> Ptr<T> create(Args&&... args) {
     Ptr<T> node = make<T>(std::forward<Args>(args)...);
     node->init();
     return node;
@@ -92,8 +91,7 @@ public:
 
     // Children draw in z order, equal z in the order added; z below 0 draws behind this node.
     Node* addChild(Node* child, int z = 0, int tag = kNoTag);
-    template <class T>
-    T* addChild(const Ptr<T>& child, int z = 0, int tag = kNoTag) {
+    template <class T> T* addChild(const Ptr<T>& child, int z = 0, int tag = kNoTag) {
         addChild(static_cast<Node*>(child.get()), z, tag);
         return child.get();
     }
@@ -113,18 +111,16 @@ public:
 
     // --- timers ------------------------------------------------------------------------------
     // Interval timers on member functions; see Scheduler.h for when they fire.
-    template <class T>
-    void schedule(void (T::*fn)(float), float interval = 0) {
-        scheduleTimer(TimerKey::of(fn), [this, fn](float dt) { (static_cast<T*>(this)->*fn)(dt); }, interval);
+    template <class T> void schedule(void (T::*fn)(float), float interval = 0) {
+        scheduleTimer(
+            TimerKey::of(fn), [this, fn](float dt) { (static_cast<T*>(this)->*fn)(dt); }, interval);
     }
-    template <class T>
-    void schedule(void (T::*fn)(), float interval = 0) {
-        scheduleTimer(TimerKey::of(fn), [this, fn](float) { (static_cast<T*>(this)->*fn)(); }, interval);
+    template <class T> void schedule(void (T::*fn)(), float interval = 0) {
+        scheduleTimer(
+            TimerKey::of(fn), [this, fn](float) { (static_cast<T*>(this)->*fn)(); }, interval);
     }
-    template <class Fn>
-    void unschedule(Fn fn) { unscheduleTimer(TimerKey::of(fn)); }
-    template <class Fn>
-    bool isScheduled(Fn fn) const { return isTimerScheduled(TimerKey::of(fn)); }
+    template <class Fn> void unschedule(Fn fn) { unscheduleTimer(TimerKey::of(fn)); }
+    template <class Fn> bool isScheduled(Fn fn) const { return isTimerScheduled(TimerKey::of(fn)); }
     void unscheduleAllSelectors();
 
     // Per-frame update(dt), before the interval timers of the frame.

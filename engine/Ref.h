@@ -30,21 +30,25 @@ private:
     int refs_ = 0;
 };
 
-template <class T>
-class Ptr {
+template <class T> class Ptr {
 public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(T* p) : p_(p) { if (p_) p_->retain(); }
+    Ptr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     Ptr(const Ptr& o) : Ptr(o.p_) {}
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    template <class U>
-    Ptr(const Ptr<U>& o) : Ptr(o.get()) {}
-    template <class U>
-    Ptr(Ptr<U>&& o) noexcept : p_(o.detach()) {}
-    ~Ptr() { if (p_) p_->release(); }
+    template <class U> Ptr(const Ptr<U>& o) : Ptr(o.get()) {}
+    template <class U> Ptr(Ptr<U>&& o) noexcept : p_(o.detach()) {}
+    ~Ptr() {
+        if (p_) p_->release();
+    }
 
-    Ptr& operator=(Ptr o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ptr& operator=(Ptr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }
@@ -60,8 +64,7 @@ private:
     T* p_ = nullptr;
 };
 
-template <class T, class... Args>
-Ptr<T> make(Args&&... args) {
+template <class T, class... Args> Ptr<T> make(Args&&... args) {
     return Ptr<T>(new T(std::forward<Args>(args)...));
 }
 

@@ -28,7 +28,8 @@ class Node;
 
 class Scheduler {
 public:
-    void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval, bool paused);
+    void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval,
+                  bool paused);
     void unschedule(Node* target, const TimerKey& key);
     bool isScheduled(const Node* target, const TimerKey& key) const;
     void unscheduleAll(Node* target);

@@ -68,8 +68,8 @@ void wrapParagraph(FontMetrics& metrics, const std::string& font, float size, co
 
 } // namespace
 
-TextLayoutResult layoutText(FontMetrics& metrics, const std::string& font, float fontSize, const std::string& text,
-                            Size box, TextAlignment alignment) {
+TextLayoutResult layoutText(FontMetrics& metrics, const std::string& font, float fontSize,
+                            const std::string& text, Size box, TextAlignment alignment) {
     TextLayoutResult result;
     const bool boxed = box.width > 0;
     if (text.empty()) {
@@ -81,7 +81,8 @@ TextLayoutResult layoutText(FontMetrics& metrics, const std::string& font, float
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (boxed)
             wrapParagraph(metrics, font, fontSize, paragraph, box.width, texts);
         else
@@ -101,13 +102,16 @@ TextLayoutResult layoutText(FontMetrics& metrics, const std::string& font, float
         result.lines.push_back(std::move(line));
     }
     const float textHeight = lineHeight * static_cast<float>(result.lines.size());
-    result.size = boxed ? Size{box.width, box.height > 0 ? box.height : textHeight} : Size{widest, textHeight};
+    result.size =
+        boxed ? Size{box.width, box.height > 0 ? box.height : textHeight} : Size{widest, textHeight};
 
     // Lines hang from the top of the box, aligned within its width.
     for (size_t i = 0; i < result.lines.size(); ++i) {
         TextLine& line = result.lines[i];
         const float free = result.size.width - line.width;
-        const float x = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Right ? free : free / 2;
+        const float x = alignment == TextAlignment::Left    ? 0
+                        : alignment == TextAlignment::Right ? free
+                                                            : free / 2;
         line.origin = {x, result.size.height - lineHeight * static_cast<float>(i + 1)};
     }
     return result;

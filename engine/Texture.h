@@ -29,9 +29,7 @@ public:
     Texture(std::string name, LoadedImage image) : name_(std::move(name)), image_(std::move(image)) {}
 
     const std::string& name() const { return name_; }
-    Size contentSize() const {
-        return {image_.pixelWidth / image_.scale, image_.pixelHeight / image_.scale};
-    }
+    Size contentSize() const { return {image_.pixelWidth / image_.scale, image_.pixelHeight / image_.scale}; }
     bool isEmpty() const { return !image_.handle; }
     const BackendImage* handle() const { return image_.handle.get(); }
     const LoadedImage& image() const { return image_; }

@@ -12,8 +12,7 @@ struct TimerKey {
     std::type_index type = typeid(void);
     std::array<unsigned char, 2 * sizeof(void*)> bytes{};
 
-    template <class Fn>
-    static TimerKey of(Fn fn) {
+    template <class Fn> static TimerKey of(Fn fn) {
         static_assert(sizeof(Fn) <= sizeof(bytes), "member function pointer too large for a TimerKey");
         TimerKey key;
         key.type = typeid(Fn);

@@ -26,7 +26,10 @@ public:
     Point location() const;
     Point previousLocation() const;
 
-    void moveTo(Point viewLocation) { previous_ = location_; location_ = viewLocation; }
+    void moveTo(Point viewLocation) {
+        previous_ = location_;
+        location_ = viewLocation;
+    }
     void setPhase(TouchPhase phase) { phase_ = phase; }
 
 private:

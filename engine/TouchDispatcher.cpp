@@ -21,7 +21,8 @@ int phaseIndex(TouchPhase phase) {
     }
     return -1;
 }
-constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
+constexpr TouchPhase kPhases[4] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
+                                   TouchPhase::Cancelled};
 } // namespace
 
 void TouchDispatcher::add(HandlerList& list, Handler handler) {
@@ -146,8 +147,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
                 std::erase(h.claimed, touch);
                 swallowed = h.swallows;
                 break;
-            case TouchPhase::Stationary:
-                break;
+            case TouchPhase::Stationary: break;
             }
             return !swallowed;
         });

@@ -96,8 +96,8 @@ private:
     int nextTouchId_ = 1;
     std::map<int, Ptr<Touch>> fingers_; // platform finger id -> touch
     TouchSet all_;
-    TouchSet changed_[4];                // scratch, by phase: began, moved, ended, cancelled
-    TouchSet leftover_;                  // scratch: what the all-touches handlers get
+    TouchSet changed_[4]; // scratch, by phase: began, moved, ended, cancelled
+    TouchSet leftover_; // scratch: what the all-touches handlers get
 };
 
 } // namespace engine

@@ -70,8 +70,8 @@ void addRoundedPanel(engine::Node* root, const engine::Rect& r) {
 float textHeight(const std::string& text, float size, float width) {
     if (text.empty()) return 0;
     engine::FontMetrics& metrics = engine::Director::get().fontMetrics();
-    engine::TextLayoutResult layout =
-        engine::layoutText(metrics, kFont, size, text, engine::Size(width, 10000), engine::TextAlignment::Center);
+    engine::TextLayoutResult layout = engine::layoutText(
+        metrics, kFont, size, text, engine::Size(width, 10000), engine::TextAlignment::Center);
     return static_cast<float>(std::max<size_t>(layout.lines.size(), 1)) * metrics.lineHeight(kFont, size);
 }
 
@@ -117,7 +117,8 @@ void AlertCenter::handleTouches(const std::vector<engine::TouchDispatcher::Chang
     layout();
     for (const engine::TouchDispatcher::Change& change : changes) {
         const engine::Point p = engine::Director::get().convertToGL(change.viewLocation);
-        auto held = std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == change.finger; });
+        auto held = std::find_if(fingers_.begin(), fingers_.end(),
+                                 [&](const auto& f) { return f.first == change.finger; });
         switch (change.phase) {
         case engine::TouchPhase::Began:
             if (held == fingers_.end()) fingers_.emplace_back(change.finger, buttonAt(p));
@@ -136,8 +137,7 @@ void AlertCenter::handleTouches(const std::vector<engine::TouchDispatcher::Chang
         case engine::TouchPhase::Cancelled:
             if (held != fingers_.end()) fingers_.erase(held);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -172,8 +172,8 @@ void AlertCenter::rebuild() {
 
     float top = y0 + panelH - kPadding;
     if (titleH > 0) {
-        auto title = engine::Label::create(alert.title(), engine::Size(textWidth, titleH), engine::TextAlignment::Center,
-                                           kFont, kTitleSize);
+        auto title = engine::Label::create(alert.title(), engine::Size(textWidth, titleH),
+                                           engine::TextAlignment::Center, kFont, kTitleSize);
         title->setColor(kTitleColor);
         title->setPosition(win.width / 2, top - titleH / 2);
         root_->addChild(title);
@@ -194,13 +194,15 @@ void AlertCenter::rebuild() {
             const float w = kPanelWidth / static_cast<float>(buttons);
             r = engine::Rect(x0 + w * static_cast<float>(i), y0, w, kButtonHeight);
         } else {
-            r = engine::Rect(x0, y0 + kButtonHeight * static_cast<float>(buttons - 1 - i), kPanelWidth, kButtonHeight);
+            r = engine::Rect(x0, y0 + kButtonHeight * static_cast<float>(buttons - 1 - i), kPanelWidth,
+                             kButtonHeight);
         }
         buttonRects_.push_back(r);
 
         // Separators stop short of the rim.
         addLayer(root_.get(), kSeparator, r.minX() + kRim, r.maxY() - 1.5f, r.size.width - 2 * kRim, 1.5f);
-        if (sideBySide && i > 0) addLayer(root_.get(), kSeparator, r.minX() - 0.75f, r.minY() + kRim, 1.5f, kButtonHeight - 8);
+        if (sideBySide && i > 0)
+            addLayer(root_.get(), kSeparator, r.minX() - 0.75f, r.minY() + kRim, 1.5f, kButtonHeight - 8);
         auto label = engine::Label::create(alert.buttonTitles()[static_cast<size_t>(i)], kFont, kButtonSize);
         label->setColor(i == buttons - 1 && buttons > 1 ? kAffirmativeColor : kButtonColor);
         label->setPosition(r.midX(), r.midY());

@@ -64,7 +64,8 @@ void Application::handleTouches(const std::vector<engine::TouchDispatcher::Chang
     std::vector<engine::TouchDispatcher::Change> forGame;
     std::vector<engine::TouchDispatcher::Change> forAlert;
     for (const engine::TouchDispatcher::Change& change : changes) {
-        const bool lifts = change.phase == engine::TouchPhase::Ended || change.phase == engine::TouchPhase::Cancelled;
+        const bool lifts =
+            change.phase == engine::TouchPhase::Ended || change.phase == engine::TouchPhase::Cancelled;
         if (change.phase == engine::TouchPhase::Began) {
             downFingers_.insert(change.finger);
             // A finger that starts on an alert belongs to it for its whole life.

@@ -17,12 +17,12 @@ public:
 };
 
 enum class LifecycleEvent {
-    ResignActive,   // desktop: the window lost focus
-    BecomeActive,   // desktop: the window regained focus
+    ResignActive, // desktop: the window lost focus
+    BecomeActive, // desktop: the window regained focus
     EnterBackground, // desktop: minimised
     EnterForeground, // desktop: restored
     MemoryWarning,
-    Terminate,      // desktop: the window was closed
+    Terminate, // desktop: the window was closed
     SignificantTimeChange,
 };
 

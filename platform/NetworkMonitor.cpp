@@ -30,7 +30,8 @@ constinit std::atomic<int> injected{kNone};
 
 // A non-blocking connect that gives up after the timeout.
 bool canConnect(const addrinfo& address) {
-    const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
+    const int fd =
+        ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) return false;
     bool ok = false;
     if (::connect(fd, address.ai_addr, address.ai_addrlen) == 0) {
@@ -129,7 +130,8 @@ NetworkStatus NetworkMonitor::probe() {
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host_.c_str(), "443", &hints, &found) != 0 || !found) return NetworkStatus::NotReachable;
+    if (::getaddrinfo(host_.c_str(), "443", &hints, &found) != 0 || !found)
+        return NetworkStatus::NotReachable;
     bool reachable = false;
     for (const addrinfo* a = found; a && !reachable; a = a->ai_next) {
         {

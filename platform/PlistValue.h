@@ -25,8 +25,7 @@ public:
     PlistValue(const char* s) : value_(std::string(s)) {}
     // Any integer type, so PlistValue(5) is not ambiguous between integer, real and boolean.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    PlistValue(T i) : value_(static_cast<int64_t>(i)) {}
+    requires(!std::same_as<T, bool>) PlistValue(T i) : value_(static_cast<int64_t>(i)) {}
     PlistValue(double d) : value_(d) {}
     PlistValue(bool b) : value_(b) {}
     PlistValue(PlistArray a) : value_(std::move(a)) {}

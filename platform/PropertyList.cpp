@@ -91,8 +91,7 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
         std::free(it);
         return PlistValue(std::move(entries));
     }
-    default:
-        return PlistValue();
+    default: return PlistValue();
     }
 }
 
@@ -378,8 +377,7 @@ PlistDict PropertyList::readDictionary(const std::string& path) {
     case FileStatus::Unreadable:
         Console::warn(path + ": cannot be read (" + problem + "); using an empty table");
         return {};
-    case FileStatus::Read:
-        break;
+    case FileStatus::Read: break;
     }
     std::string error;
     std::optional<PlistValue> root = parse(bytes, &error);

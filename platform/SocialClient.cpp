@@ -12,14 +12,15 @@ namespace platform {
 
 namespace {
 // The feed dialog's parameters, in the order they appear in the address.
-constexpr std::array<const char*, 7> kOrder = {"app_id", "link", "picture", "name", "caption", "description", "message"};
+constexpr std::array<const char*, 7> kOrder = {"app_id",  "link",        "picture", "name",
+                                               "caption", "description", "message"};
 
 // A host name from the settings must not be able to change the address's path or query.
 bool isHostName(const std::string& host) {
     if (host.empty()) return false;
     for (const char c : host) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '.' || c == ':';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '.' || c == ':';
         if (!ok) return false;
     }
     return true;

@@ -125,13 +125,9 @@ void UserDefaults::load() {
 
     std::string bytes, problem;
     switch (PropertyList::readFile(path, kMaxFileBytes, bytes, problem)) {
-    case PropertyList::FileStatus::Missing:
-        return; // a first launch
-    case PropertyList::FileStatus::Unreadable:
-        moveAside(problem);
-        return;
-    case PropertyList::FileStatus::Read:
-        break;
+    case PropertyList::FileStatus::Missing: return; // a first launch
+    case PropertyList::FileStatus::Unreadable: moveAside(problem); return;
+    case PropertyList::FileStatus::Read: break;
     }
     std::string error;
     std::optional<PlistValue> root = PropertyList::parse(bytes, &error);
@@ -188,11 +184,13 @@ void UserDefaults::removeUnfinishedSaves() {
 void UserDefaults::moveAside(const std::string& problem) {
     const std::string path = filePath();
     const std::string target = damagedCopyName();
-    const int renamed = rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
+    const int renamed =
+        rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
     if (renamed != 0) {
         saveBlocked_ = true;
-        Console::warn(path + ": the saved progress is unreadable (" + problem + ") and could not be moved aside (" +
-                      std::strerror(errno) + "); starting as on a first launch without saving, so the file is kept");
+        Console::warn(path + ": the saved progress is unreadable (" + problem +
+                      ") and could not be moved aside (" + std::strerror(errno) +
+                      "); starting as on a first launch without saving, so the file is kept");
         return;
     }
     Console::warn(path + ": the saved progress is unreadable (" + problem + "); kept it as " + target +
@@ -314,7 +312,8 @@ bool UserDefaults::writeFile() {
     // ever written through.
     std::string saving = path + kSavingSuffix + "-XXXXXX";
     auto fail = [&](const char* step) {
-        Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) + "); the store was not saved");
+        Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) +
+                      "); the store was not saved");
         return false;
     };
     const int fd = ::mkostemp(saving.data(), O_CLOEXEC);
@@ -332,7 +331,8 @@ bool UserDefaults::writeFile() {
         errno = saved;
         return fail("closing");
     }
-    const int renamed = rename_ ? rename_(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
+    const int renamed =
+        rename_ ? rename_(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
     if (renamed != 0) {
         const int saved = errno;
         ::unlink(saving.c_str());

@@ -13,16 +13,14 @@ constexpr int jpegQuality = 92;
 // The warm paper of every screen, so a forgotten transparent corner still looks intended.
 constexpr Uint8 paperR = 0xfb, paperG = 0xf1, paperB = 0xdc;
 
-int fail(const char* what, const char* path)
-{
+int fail(const char* what, const char* path) {
     std::fprintf(stderr, "png_to_jpeg: %s %s: %s\n", what, path, SDL_GetError());
     return 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: png_to_jpeg <input.png> <output.jpg>\n");
         return 2;

@@ -30,8 +30,7 @@ struct Sound {
 // Fixed seed: the hiss of the click and the hats is the same on every build.
 class Noise {
 public:
-    double next()
-    {
+    double next() {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
@@ -44,8 +43,7 @@ private:
 
 double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-Sound makeClick()
-{
+Sound makeClick() {
     Sound sound;
     const int length = sampleRate * 45 / 1000;
     sound.samples.resize(static_cast<size_t>(length));
@@ -54,8 +52,8 @@ Sound makeClick()
     for (int i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         // A wooden tick: two damped partials and a very short breath of noise for the edge.
-        const double body = 0.7 * std::sin(2 * pi * 1750 * t) * std::exp(-t / 0.006)
-                          + 0.4 * std::sin(2 * pi * 3900 * t) * std::exp(-t / 0.003);
+        const double body = 0.7 * std::sin(2 * pi * 1750 * t) * std::exp(-t / 0.006) +
+                            0.4 * std::sin(2 * pi * 3900 * t) * std::exp(-t / 0.003);
         lowPassed += 0.5 * (noise.next() - lowPassed);
         const double edge = 0.35 * lowPassed * std::exp(-t / 0.0015);
         const double attack = std::min(1.0, t / 0.0004);
@@ -64,8 +62,7 @@ Sound makeClick()
     return sound;
 }
 
-Sound makeBuzz()
-{
+Sound makeBuzz() {
     Sound sound;
     const int length = sampleRate * 320 / 1000;
     sound.samples.resize(static_cast<size_t>(length));
@@ -78,7 +75,8 @@ Sound makeBuzz()
         lowPassed += 0.18 * (raw - lowPassed);
         const double attack = std::min(1.0, t / 0.006);
         const double release = std::min(1.0, (0.32 - t) / 0.05);
-        sound.samples[static_cast<size_t>(i)] = static_cast<float>(0.8 * attack * std::max(0.0, release) * lowPassed);
+        sound.samples[static_cast<size_t>(i)] =
+            static_cast<float>(0.8 * attack * std::max(0.0, release) * lowPassed);
     }
     return sound;
 }
@@ -93,13 +91,12 @@ constexpr int beatsPerBar = 4;
 
 class Mixer {
 public:
-    Mixer() : frames(static_cast<long>(bars * beatsPerBar * beatSeconds * sampleRate)),
-              left(static_cast<size_t>(frames)), right(static_cast<size_t>(frames)) {}
+    Mixer()
+        : frames(static_cast<long>(bars * beatsPerBar * beatSeconds * sampleRate)),
+          left(static_cast<size_t>(frames)), right(static_cast<size_t>(frames)) {}
 
     // Adds voice(t) for `seconds` from `startBeat`, panned from -1 (left) to 1 (right).
-    template <typename Voice>
-    void add(double startBeat, double seconds, double pan, Voice voice)
-    {
+    template <typename Voice> void add(double startBeat, double seconds, double pan, Voice voice) {
         const long start = static_cast<long>(std::lround(startBeat * beatSeconds * sampleRate));
         const long length = static_cast<long>(seconds * sampleRate);
         const double leftGain = std::sqrt(0.5 * (1.0 - pan));
@@ -112,11 +109,11 @@ public:
         }
     }
 
-    Sound finish() const
-    {
+    Sound finish() const {
         float peak = 0.0f;
         for (long i = 0; i < frames; ++i) {
-            peak = std::max({peak, std::fabs(left[static_cast<size_t>(i)]), std::fabs(right[static_cast<size_t>(i)])});
+            peak = std::max(
+                {peak, std::fabs(left[static_cast<size_t>(i)]), std::fabs(right[static_cast<size_t>(i)])});
         }
         const float gain = peak > 0.0f ? 0.85f / peak : 1.0f;
         Sound sound;
@@ -135,26 +132,26 @@ private:
     std::vector<float> right;
 };
 
-double envelope(double t, double attack, double decay) { return std::min(1.0, t / attack) * std::exp(-t / decay); }
+double envelope(double t, double attack, double decay) {
+    return std::min(1.0, t / attack) * std::exp(-t / decay);
+}
 
 // A mallet: the fundamental with the bright fourth partial that fades first.
-auto marimba(double hz, double level)
-{
+auto marimba(double hz, double level) {
     return [hz, level](double t) {
-        return level * (std::sin(2 * pi * hz * t) * envelope(t, 0.003, 0.35)
-                        + 0.25 * std::sin(2 * pi * 4 * hz * t) * envelope(t, 0.002, 0.06));
+        return level * (std::sin(2 * pi * hz * t) * envelope(t, 0.003, 0.35) +
+                        0.25 * std::sin(2 * pi * 4 * hz * t) * envelope(t, 0.002, 0.06));
     };
 }
 
-auto pluckedBass(double hz, double level)
-{
+auto pluckedBass(double hz, double level) {
     return [hz, level](double t) {
-        return level * (std::sin(2 * pi * hz * t) + 0.3 * std::sin(4 * pi * hz * t)) * envelope(t, 0.004, 0.22);
+        return level * (std::sin(2 * pi * hz * t) + 0.3 * std::sin(4 * pi * hz * t)) *
+               envelope(t, 0.004, 0.22);
     };
 }
 
-auto strum(double hz, double level)
-{
+auto strum(double hz, double level) {
     return [hz, level](double t) {
         const double phase = hz * t - std::floor(hz * t);
         const double triangle = 4.0 * std::fabs(phase - 0.5) - 1.0;
@@ -162,16 +159,14 @@ auto strum(double hz, double level)
     };
 }
 
-auto kick(double level)
-{
+auto kick(double level) {
     return [level](double t) {
         const double hz = 50.0 + 90.0 * std::exp(-t / 0.03);
         return level * std::sin(2 * pi * hz * t) * envelope(t, 0.002, 0.09);
     };
 }
 
-constexpr int noteNumber(std::string_view name)
-{
+constexpr int noteNumber(std::string_view name) {
     constexpr int offsets[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     int note = offsets[name[0] - 'A'];
     size_t at = 1;
@@ -185,7 +180,7 @@ constexpr int noteNumber(std::string_view name)
 
 struct Bar {
     const char* melody; // "NOTE:beats" tokens in order; "r" is a rest
-    int chord[4];       // bass root first (octave 2), then the chord tones for the strums (octave 4)
+    int chord[4]; // bass root first (octave 2), then the chord tones for the strums (octave 4)
 };
 
 // clang-format off
@@ -209,8 +204,7 @@ constexpr Bar tune[bars] = {
 };
 // clang-format on
 
-Sound makeMusic()
-{
+Sound makeMusic() {
     Mixer mix;
     Noise noise;
     for (int bar = 0; bar < bars; ++bar) {
@@ -262,13 +256,11 @@ Sound makeMusic()
     return mix.finish();
 }
 
-bool endsWith(std::string_view text, std::string_view end)
-{
+bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-int write(const Sound& sound, const std::string& path)
-{
+int write(const Sound& sound, const std::string& path) {
     SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = sound.channels;
@@ -300,8 +292,7 @@ int write(const Sound& sound, const std::string& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: sound_gen click|buzz|music <output.caf|output.mp3>\n");
         return 2;

@@ -84,9 +84,10 @@ void MainMenu::promptForRating() {
     if (!Data::toPromptForRating()) return;
     Data& data = Data::get();
     char message[256];
-    std::snprintf(message, sizeof message,
-                  "Great! You have cleared %d stages.You seems to like this app.\nWould you like to rate 5* for us?",
-                  static_cast<int>(data.furthestStageCleared()));
+    std::snprintf(
+        message, sizeof message,
+        "Great! You have cleared %d stages.You seems to like this app.\nWould you like to rate 5* for us?",
+        static_cast<int>(data.furthestStageCleared()));
     data.setNumOfRatingPrompted(data.numOfRatingPrompted() + 1);
     platform::AlertView alert("Rate 5* for us?", message, this, {"Later", "Sure!!!"});
     alert.setTag(kRatingAlertTag);

@@ -34,7 +34,8 @@ bool PauseLayer::init() {
     bg->setPosition(frac(0.5, win.width), frac(0.5, win.height));
     sound_ = addSwitch(this, soundText(data.settingSound()), {frac(0.28, win.width), frac(0.51, win.height)});
     music_ = addSwitch(this, musicText(data.settingMusic()), {frac(0.28, win.width), frac(0.31, win.height)});
-    vibration_ = addSwitch(this, vibrationText(data.settingVibration()), {frac(0.28, win.width), frac(0.11, win.height)});
+    vibration_ = addSwitch(this, vibrationText(data.settingVibration()),
+                           {frac(0.28, win.width), frac(0.11, win.height)});
     menu_ = addChild(Sprite::create("pause-main-btn.png"));
     menu_->setPosition(frac(0.75, win.width), frac(0.19, win.height));
     resume_ = addChild(Sprite::create("pause-resume-btn.png"));

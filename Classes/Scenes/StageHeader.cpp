@@ -81,7 +81,8 @@ bool StageHeader::init() {
     right_ = RotateTo::create(0.1f, 5);
     left_ = RotateTo::create(0.1f, -5);
     back_ = RotateTo::create(0.1f, 0);
-    shake_ = Sequence::create({hintScaleBig_, hintPause_, hintScaleSmall_, right_, left_, back_, right_, left_, back_});
+    shake_ = Sequence::create(
+        {hintScaleBig_, hintPause_, hintScaleSmall_, right_, left_, back_, right_, left_, back_});
     move1_ = MoveTo::create(1.0f, {b / 2, 13});
     ease_ = EaseElasticOut::create(move1_, 0.3f);
     move2_ = MoveTo::create(0.3f, {b - 30, 13});
@@ -231,7 +232,9 @@ void StageHeader::showBarAlert(int tag, const std::string& title, const std::str
     alert.show();
 }
 
-void StageHeader::alertView(platform::AlertView& alert, int buttonIndex) { alertAnswered(alert.tag(), buttonIndex); }
+void StageHeader::alertView(platform::AlertView& alert, int buttonIndex) {
+    alertAnswered(alert.tag(), buttonIndex);
+}
 
 void StageHeader::alertAnswered(int tag, int buttonIndex) {
     // Answered after the scene began to leave (the hint and the menu pressed in one touch): the

@@ -40,7 +40,8 @@ void BalloonLeftToRight::initStage() {
     Sprite* seventh = addChild(Sprite::create("27-balloon.png"));
     seventh->setScale(0.6f);
     seventh->setVisible(false);
-    seventh->setPosition(second.x - 5, second.y > 130 ? 0.5f * second.y : second.y + 0.5f * (260 - second.y) + 10);
+    seventh->setPosition(second.x - 5,
+                         second.y > 130 ? 0.5f * second.y : second.y + 0.5f * (260 - second.y) + 10);
     balloons.push_back(seventh);
     correctIndex = nums;
 }

@@ -21,5 +21,5 @@ public:
 
 private:
     std::vector<engine::Sprite*> balloons; // six left to right, then the seventh
-    const int32_t* correctIndex = nums;    // the entry of nums naming the balloon to pop next
+    const int32_t* correctIndex = nums; // the entry of nums naming the balloon to pop next
 };

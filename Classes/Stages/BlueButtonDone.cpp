@@ -35,7 +35,9 @@ void BlueButtonDone::initStage() {
 }
 
 bool BlueButtonDone::touchBegan(Touch* touch, const TouchEvent&) {
-    auto on = [touch](const Sprite* button) { return Util::isSpriteTouchedWithTouch(touch, button, kAllowance); };
+    auto on = [touch](const Sprite* button) {
+        return Util::isSpriteTouchedWithTouch(touch, button, kAllowance);
+    };
     if ((step == 0 || step == 1) && on(redBtn)) {
         click();
         setInstruction("");

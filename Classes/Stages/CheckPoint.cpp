@@ -68,7 +68,8 @@ void CheckPoint::initStage() {
     addPicture(this, "checkpoint-bg.jpg", 0.5f * W, 0.5f * H);
 
     if (data.failToStageIdx() != 0) addLabel(this, "0", 12, 0.03f * W, 0.38f * H);
-    if (currentStage_ != scaleStages_) addLabel(this, WholeNumber::integer(scaleStages_), 12, 0.97f * W, 0.38f * H);
+    if (currentStage_ != scaleStages_)
+        addLabel(this, WholeNumber::integer(scaleStages_), 12, 0.97f * W, 0.38f * H);
 
     nextBtn_ = addPicture(this, "checkpoint-next-btn.png", 0.85f * W, 0.1f * H);
     nextBtn_->setVisible(false);
@@ -84,7 +85,8 @@ void CheckPoint::initStage() {
     finger_ = addPicture(this, "checkpoint-finger.png", scaleX(lastCheckPointValue_), kFingerY);
 
     // Hangs at the finger's lower right, in the finger's own space, so it moves with it.
-    currStage_ = addLabel(finger_, WholeNumber::integer(lastCheckPointValue_), 12, finger_->contentSize().width - 10, -10);
+    currStage_ = addLabel(finger_, WholeNumber::integer(lastCheckPointValue_), 12,
+                          finger_->contentSize().width - 10, -10);
 
     rate_ = static_cast<float>(currentStage_) / static_cast<float>(scaleStages_);
 
@@ -116,8 +118,7 @@ void CheckPoint::registerWithTouchDispatcher() { addClaimingHandler(1, true); }
 
 void CheckPoint::showValue() {
     switch (showCount_) {
-    case 0:
-        break;
+    case 0: break;
     case 1:
         // A fresh timer: its first call comes a full 0.5 s later.
         unschedule(&CheckPoint::showValue);
@@ -127,9 +128,7 @@ void CheckPoint::showValue() {
         finger_->runAction(ease_);
         schedule(&CheckPoint::setCurrStageNum, 0.005f);
         break;
-    case 3:
-        yourIQ_->setVisible(true);
-        break;
+    case 3: yourIQ_->setVisible(true); break;
     case 4:
         iq_->setVisible(true);
         schedule(&CheckPoint::setIqLabel, 0.008f);
@@ -139,9 +138,7 @@ void CheckPoint::showValue() {
         fbLogin_->setVisible(true);
         fbLogin_->runAction(Sequence::create({ScaleTo::create(0.15f, 1.5f), ScaleTo::create(0.15f, 1.0f)}));
         break;
-    default:
-        unschedule(&CheckPoint::showValue);
-        break;
+    default: unschedule(&CheckPoint::showValue); break;
     }
     ++showCount_;
 }
@@ -166,7 +163,8 @@ void CheckPoint::setIqLabel(float) {
         const float share = iqValue / static_cast<float>(totalStarsToAward_);
         const float k = std::trunc(static_cast<float>(iqCount_ + 1) / share);
         // Compared as a float first: a tiny IQ makes k infinite, which no integer can hold.
-        if (k >= 0 && k < static_cast<float>(on_stars_.size())) on_stars_[static_cast<size_t>(k)]->setVisible(true);
+        if (k >= 0 && k < static_cast<float>(on_stars_.size()))
+            on_stars_[static_cast<size_t>(k)]->setVisible(true);
         iq_->setString(WholeNumber::integer(iqCount_));
         ++iqCount_;
     } else {

@@ -32,14 +32,16 @@ void HiddenNumbers::initStage() {
     std::vector<std::string> working = kOrder;
     for (size_t i = 0; i < kOrder.size(); ++i) {
         std::swap(working[0], working[mechanics::randomMod(static_cast<uint32_t>(working.size()))]);
-        Label* number = addLabel(this, working[0], 48, win.width * static_cast<float>(i + 1) / 7,
-                           0.7f * win.height * (0.15f + 0.01f * static_cast<float>(mechanics::randomMod(70))));
+        Label* number =
+            addLabel(this, working[0], 48, win.width * static_cast<float>(i + 1) / 7,
+                     0.7f * win.height * (0.15f + 0.01f * static_cast<float>(mechanics::randomMod(70))));
         numbers.push_back(number);
         const auto inOrder = std::find(kOrder.begin(), kOrder.end(), working[0]) - kOrder.begin();
         correctIndex[static_cast<size_t>(inOrder)] = static_cast<int32_t>(i);
         working.erase(working.begin());
     }
-    hiddenOrder = addLabel(this, kOrderText, 32, 0.5f * win.width, 0.7f * win.height, mechanics::kInstructionColor);
+    hiddenOrder =
+        addLabel(this, kOrderText, 32, 0.5f * win.width, 0.7f * win.height, mechanics::kInstructionColor);
     nowIndex = 0;
 }
 

@@ -29,7 +29,8 @@ void LiftHighestFloor::initStage() {
     numArray.reserve(kLast - kFirst + 1);
     // Column by column, the upper row first in each.
     for (int i = 0; i <= kLast - kFirst; ++i) {
-        Label* label = addLabel(this, std::to_string(kFirst + i), 48, mechanics::gridColumnX(i / 2, kColumns), 0.25f * win.height * static_cast<float>(2 - i % 2));
+        Label* label = addLabel(this, std::to_string(kFirst + i), 48, mechanics::gridColumnX(i / 2, kColumns),
+                                0.25f * win.height * static_cast<float>(2 - i % 2));
         numArray.push_back(label);
     }
 }

@@ -42,7 +42,8 @@ void LowestNumber::initStage() {
 bool LowestNumber::touchBegan(Touch* touch, const TouchEvent&) {
     int16_t hit = -1;
     for (int16_t i = 0; i < static_cast<int16_t>(numArray.size()) && hit < 0; ++i)
-        if (Util::isSpriteTouchedWithTouch(touch, numArray[static_cast<size_t>(i)], i == kWord ? 15.0f : 0.0f))
+        if (Util::isSpriteTouchedWithTouch(touch, numArray[static_cast<size_t>(i)],
+                                           i == kWord ? 15.0f : 0.0f))
             hit = i;
     if (hit < 0) return false;
     if (hit != currNum) {

@@ -34,11 +34,8 @@ void NumOfBanana::initStage() {
 
 bool NumOfBanana::touchBegan(Touch* touch, const TouchEvent&) {
     switch (mechanics::numberCounterTouch(touch, add, minus, ok, number, num, kAnswer)) {
-    case mechanics::CounterTouch::Stepped:
-        break;
-    case mechanics::CounterTouch::Right:
-        pass();
-        break;
+    case mechanics::CounterTouch::Stepped: break;
+    case mechanics::CounterTouch::Right: pass(); break;
     case mechanics::CounterTouch::Missed:
         mechanics::resetNumberCounter(number, num);
         deductLife();

@@ -52,13 +52,9 @@ void NumOfOwls::initStage() {
 
 bool NumOfOwls::touchBegan(Touch* touch, const TouchEvent&) {
     switch (mechanics::numberCounterTouch(touch, add, minus, ok, number, num, kAnswer)) {
-    case mechanics::CounterTouch::Stepped:
-        return false;
-    case mechanics::CounterTouch::Right:
-        pass();
-        return false;
-    case mechanics::CounterTouch::Missed:
-        break;
+    case mechanics::CounterTouch::Stepped: return false;
+    case mechanics::CounterTouch::Right: pass(); return false;
+    case mechanics::CounterTouch::Missed: break;
     }
     // The top owl of a stack first.
     for (int i = kOwls - 1; i >= 0; --i) {

@@ -29,8 +29,9 @@ void QuesSoFar::initStage() {
     numArray.reserve(kLast - kFirst + 1);
     // Row by row, the upper row first.
     for (int c = 0; c <= kLast - kFirst; ++c) {
-        Label* label = addLabel(this, std::to_string(kFirst + c), 50, mechanics::gridColumnX(c % kColumns, kColumns),
-                           static_cast<float>(2 - c / kColumns) * win.height / 3 - 50);
+        Label* label =
+            addLabel(this, std::to_string(kFirst + c), 50, mechanics::gridColumnX(c % kColumns, kColumns),
+                     static_cast<float>(2 - c / kColumns) * win.height / 3 - 50);
         numArray.push_back(label);
     }
 }

@@ -25,7 +25,7 @@ void RedCircle3TimesQuick::initStage() {
     const Size win = Director::get().winSize();
     circle = addPicture(this, "red-circle.png", 0.5f * win.width, 0.3f * win.height);
     timerLbl = addLabel(this, "5.0 s", 40, circle->position().x,
-                       circle->position().y + circle->contentSize().height / 2 + 30);
+                        circle->position().y + circle->contentSize().height / 2 + 30);
     isRed = true;
     numOfClicks = 0;
     timeLeftInSec = 5.0f;

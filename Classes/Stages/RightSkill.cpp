@@ -28,8 +28,9 @@ void RightSkill::initStage() {
     skills.reserve(n);
     for (size_t k = 1; k <= n; ++k) {
         std::swap(working[0], working[mechanics::randomMod(static_cast<uint32_t>(working.size()))]);
-        Label* skill = addLabel(this, working[0], 32, win.width * static_cast<float>(k) / static_cast<float>(n + 1),
-                           0.8f * win.height * (0.15f + static_cast<float>(mechanics::randomMod(70)) * 0.01f));
+        Label* skill =
+            addLabel(this, working[0], 32, win.width * static_cast<float>(k) / static_cast<float>(n + 1),
+                     0.8f * win.height * (0.15f + static_cast<float>(mechanics::randomMod(70)) * 0.01f));
         skills.push_back(skill);
         working.erase(working.begin());
     }

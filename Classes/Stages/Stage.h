@@ -37,8 +37,7 @@ protected:
     void playNextStage();
     // A delayed pass from a timer: stops that timer first, then the click and playNextStage.
     // Call it last in the callback: nothing of the stage runs after it.
-    template <class Fn>
-    void passAfterTimer(Fn timer) {
+    template <class Fn> void passAfterTimer(Fn timer) {
         unschedule(timer);
         pass();
     }

@@ -20,7 +20,8 @@ engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, 
 }
 
 float gridColumnX(int column, int columns) {
-    return engine::Director::get().winSize().width * static_cast<float>(column + 1) / static_cast<float>(columns + 1);
+    return engine::Director::get().winSize().width * static_cast<float>(column + 1) /
+           static_cast<float>(columns + 1);
 }
 
 int firstLabelHit(const std::vector<engine::Label*>& labels, const engine::Touch* touch, float allowance) {
@@ -38,7 +39,9 @@ std::vector<std::string> splitAtCommas(const std::string& text) {
     return words;
 }
 
-void startDrag(Point& touchOrigin, const engine::Touch* touch) { touchOrigin = Util::locationFromTouch(touch); }
+void startDrag(Point& touchOrigin, const engine::Touch* touch) {
+    touchOrigin = Util::locationFromTouch(touch);
+}
 
 Point dragDelta(Point& touchOrigin, const engine::Touch* touch) {
     const Point p = Util::locationFromTouch(touch);

@@ -104,8 +104,8 @@ bool rubMove(int16_t& count, int16_t start, bool qualifies, engine::Node* rubbed
 
 enum class CounterTouch {
     Stepped, // on plus or minus: the click played, the number stepped within 0 to 9
-    Right,   // on done with the answer: the stage passes
-    Missed,  // anything else, done with another number included: the stage decides (usually reset and a wrong move)
+    Right, // on done with the answer: the stage passes
+    Missed, // anything else, done with another number included: the stage decides (usually reset and a wrong move)
 };
 
 // Plain hit tests in the order plus, minus, done. Never claims the touch.

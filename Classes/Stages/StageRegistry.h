@@ -33,6 +33,7 @@ private:
     std::map<std::type_index, std::string> typeNames_;
 };
 
-#define REGISTER_STAGE(ClassName)                                                                   \
-    static const bool ClassName##Registered = StageRegistry::get().add(                             \
-        #ClassName, [] { return engine::Ptr<engine::Layer>(engine::create<ClassName>()); }, typeid(ClassName))
+#define REGISTER_STAGE(ClassName)                                                                            \
+    static const bool ClassName##Registered = StageRegistry::get().add(                                      \
+        #ClassName, [] { return engine::Ptr<engine::Layer>(engine::create<ClassName>()); },                  \
+        typeid(ClassName))

@@ -25,8 +25,9 @@ void WhatIsTheCode::initStage() {
     codes.reserve(n);
     // Row by row, the upper row first.
     for (size_t i = 0; i < n; ++i) {
-        Label* code = addLabel(this, list[i], 32, win.width * static_cast<float>(i % 4 + 1) / static_cast<float>(n / 2 + 1),
-                           (i < n / 2 ? 0.6f : 0.3f) * win.height);
+        Label* code = addLabel(this, list[i], 32,
+                               win.width * static_cast<float>(i % 4 + 1) / static_cast<float>(n / 2 + 1),
+                               (i < n / 2 ? 0.6f : 0.3f) * win.height);
         codes.push_back(code);
     }
     correctIndex = 2;

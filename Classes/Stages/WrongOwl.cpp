@@ -26,8 +26,9 @@ void WrongOwl::initStage() {
     owls.clear();
     owls.reserve(kOwls);
     for (int i = 0; i < kOwls; ++i) {
-        Sprite* owl = addPicture(this, i == kRight ? "owl-2.png" : "owl-1.png", static_cast<float>(i % 3 + 1) * win.width / 3 - 80,
-                           static_cast<float>(i / 3 + 1) * win.height / 2.6f - 60);
+        Sprite* owl = addPicture(this, i == kRight ? "owl-2.png" : "owl-1.png",
+                                 static_cast<float>(i % 3 + 1) * win.width / 3 - 80,
+                                 static_cast<float>(i / 3 + 1) * win.height / 2.6f - 60);
         owls.push_back(owl);
     }
 }

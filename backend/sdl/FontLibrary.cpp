@@ -47,8 +47,8 @@ TTF_Font* FontLibrary::font(const std::string& family, int pixelSize) {
     const std::string file = fileFor(family);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!f && reported_.insert(family + "#open").second) {
-        std::cerr << "wobblecork: font \"" << family << "\" (" << file << ") cannot be opened: " << TTF_GetError()
-                  << "\n";
+        std::cerr << "wobblecork: font \"" << family << "\" (" << file
+                  << ") cannot be opened: " << TTF_GetError() << "\n";
     }
     // A failure is kept too, so a broken font is not reopened for every label.
     fonts_[key] = f;

@@ -10,7 +10,7 @@
 namespace backend {
 
 struct FontAlias {
-    const char* family;  // as the game names it
+    const char* family; // as the game names it
     const char* pattern; // a fontconfig pattern for the installed stand-in
 };
 

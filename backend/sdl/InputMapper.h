@@ -36,7 +36,6 @@ public:
     // This frame's reading: the controller's latest while one reports, else the keyboard tilt.
     engine::Acceleration reading(double dt);
 
-
     const PointerFingers& pointerFingers() const { return pointer_; }
     // While the controls' help is shown the game stands still: no touch, key or reading reaches
     // it, only F1 and Escape (which close the help), F11 and the window's own events.

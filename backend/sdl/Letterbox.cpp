@@ -5,9 +5,7 @@
 
 namespace backend {
 
-Letterbox::Letterbox(engine::Size logical, engine::Size window) : logical_(logical) {
-    setWindowSize(window);
-}
+Letterbox::Letterbox(engine::Size logical, engine::Size window) : logical_(logical) { setWindowSize(window); }
 
 void Letterbox::setWindowSize(engine::Size window) {
     window_ = window;

@@ -6,8 +6,7 @@
 
 namespace backend {
 
-Runtime::Runtime(const Options& options)
-    : runtime_(std::make_unique<SdlRuntime>(options)) {}
+Runtime::Runtime(const Options& options) : runtime_(std::make_unique<SdlRuntime>(options)) {}
 
 Runtime::~Runtime() = default;
 
@@ -18,7 +17,8 @@ double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
 
 double Runtime::monotonicSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Runtime::sleepSeconds(double seconds) {

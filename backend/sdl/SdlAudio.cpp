@@ -54,7 +54,8 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::report(const std::string& file, const std::string& what) {
     if (reported_.insert(file).second) {
-        std::cerr << "wobblecork: sound \"" << file << "\" cannot be loaded: " << what << "; it plays nothing\n";
+        std::cerr << "wobblecork: sound \"" << file << "\" cannot be loaded: " << what
+                  << "; it plays nothing\n";
     }
 }
 

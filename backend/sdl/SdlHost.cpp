@@ -27,7 +27,8 @@ namespace {
 std::string preferenceFolder() {
     char* pref = SDL_GetPrefPath("Wobblecork", "Wobblecork2");
     if (!pref) {
-        std::cerr << "wobblecork: no per-user data folder (" << SDL_GetError() << "); saving in the current folder\n";
+        std::cerr << "wobblecork: no per-user data folder (" << SDL_GetError()
+                  << "); saving in the current folder\n";
         return std::string(1, '.');
     }
     std::string folder(pref);

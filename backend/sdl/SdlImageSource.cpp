@@ -141,8 +141,8 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     SDL_Surface* surface = upload.decoded.surface;
     if (!surface) return true;
     if (!upload.texture) {
-        upload.texture =
-            SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        upload.texture = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC,
+                                           surface->w, surface->h);
         if (!upload.texture) {
             upload.decoded.error = SDL_GetError();
             SDL_FreeSurface(surface);
@@ -152,7 +152,8 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     }
     const int rows = std::min(kStripRows, surface->h - upload.rowsDone);
     const SDL_Rect strip{0, upload.rowsDone, surface->w, rows};
-    SDL_UpdateTexture(upload.texture, &strip, static_cast<const Uint8*>(surface->pixels) + upload.rowsDone * surface->pitch,
+    SDL_UpdateTexture(upload.texture, &strip,
+                      static_cast<const Uint8*>(surface->pixels) + upload.rowsDone * surface->pitch,
                       surface->pitch);
     upload.rowsDone += rows;
     if (upload.rowsDone < surface->h) return false;
@@ -164,10 +165,11 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
 void SdlImageSource::startDecoding() {
     // SDL keeps per-thread state (its error text) for a thread it did not start; the worker
     // frees it as it ends, or every run would leak it.
-    if (background_ && !worker_.joinable()) worker_ = std::thread([this] {
-        work();
-        SDL_TLSCleanup();
-    });
+    if (background_ && !worker_.joinable())
+        worker_ = std::thread([this] {
+            work();
+            SDL_TLSCleanup();
+        });
 }
 
 void SdlImageSource::uploadAhead(double budgetSeconds) {
@@ -236,13 +238,12 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
         askedIn_.erase(fileName);
     }
     if (!found) upload.decoded = decode(fileName);
-    while (!uploadStrip(upload)) {
-    }
+    while (!uploadStrip(upload)) {}
 
     if (!upload.texture) {
         if (reported_.insert(fileName).second) {
-            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_ << "/"
-                      << fileName << ": " << upload.decoded.error << "; it is drawn as nothing\n";
+            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_
+                      << "/" << fileName << ": " << upload.decoded.error << "; it is drawn as nothing\n";
         }
         return {};
     }

@@ -30,18 +30,22 @@ constexpr float kHelpFontSize = 11;
 
 } // namespace
 
-void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color, SDL_Texture* texture,
-                       SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output, bool opaque) {
+void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color,
+                       SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output,
+                       bool opaque) {
     const SDL_BlendMode blend = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
     // Corners from the top left, clockwise on screen; the image's top row is the rectangle's top.
-    const Point corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()},
-                              {rect.maxX(), rect.minY()}, {rect.minX(), rect.minY()}};
+    const Point corners[4] = {{rect.minX(), rect.maxY()},
+                              {rect.maxX(), rect.maxY()},
+                              {rect.maxX(), rect.minY()},
+                              {rect.minX(), rect.minY()}};
     const SDL_FPoint uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     const int first = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({toPixels(output, toScreen.apply(corners[i])), color, uvs[i]});
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({toPixels(output, toScreen.apply(corners[i])), color, uvs[i]});
     for (int i : {0, 1, 2, 2, 3, 0}) indices_.push_back(first + i);
 }
 
@@ -52,14 +56,15 @@ void SdlRenderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else
         SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
 
 void SdlRenderer::textLine(const AffineTransform& toScreen, const Rect& rect, const std::string& font,
-                           float fontSize, const std::string& text, SDL_Color color, const Letterbox& output) {
+                           float fontSize, const std::string& text, SDL_Color color,
+                           const Letterbox& output) {
     if (fontSize <= 0) return;
     const int px = SdlFontMetrics::pixelSize(fontSize, output.scale());
     const TextTextureCache::Line& line = text_.line(font, px, text);
@@ -78,7 +83,8 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
     SDL_RenderClear(renderer_);
     const Rect vp = output.viewport();
     const SDL_Rect clip{static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
-                        static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
+                        static_cast<int>(std::lround(vp.size.width)),
+                        static_cast<int>(std::lround(vp.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
     // Untextured quads (fills, dots, the help panel) blend by the renderer's draw mode, which
     // starts as "none" on some renderers: a translucent dimmer would come out solid black. Each
@@ -88,7 +94,9 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
         const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
         if (color.a == 0) continue;
         switch (c.kind) {
-        case DrawCommand::Kind::Fill: quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output, true); break;
+        case DrawCommand::Kind::Fill:
+            quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output, true);
+            break;
         case DrawCommand::Kind::Image: {
             if (!c.texture || c.texture->isEmpty()) break;
             const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
@@ -111,7 +119,7 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
 
 void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {
     constexpr int kSegments = 24;
-    constexpr float kRadius = 9;    // points
+    constexpr float kRadius = 9; // points
     constexpr float kOutline = 1.5f; // a dark rim, then a light one: the dot reads on any background
     const float r = kRadius * output.scale();
     for (const Point& view : viewPoints) {
@@ -121,9 +129,10 @@ void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Let
         v[0] = {{c.x, c.y}, {255, 255, 255, 140}, {0, 0}};
         for (int i = 0; i < kSegments; ++i) {
             const double a = 2 * std::numbers::pi * i / kSegments;
-            v[i + 1] = {{c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))},
-                        {255, 80, 80, 110},
-                        {0, 0}};
+            v[i + 1] = {
+                {c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))},
+                {255, 80, 80, 110},
+                {0, 0}};
             indices[i * 3] = 0;
             indices[i * 3 + 1] = i + 1;
             indices[i * 3 + 2] = (i + 1) % kSegments + 1;
@@ -170,8 +179,8 @@ void SdlRenderer::drawHelp(const Letterbox& output) {
     quad(AffineTransform::identity(), panel, {28, 20, 14, 238}, nullptr, {0, 0}, {0, 0}, output);
     for (int i = 0; i < kLines; ++i) {
         const Rect line{panel.minX() + 10, panel.maxY() - 8 - (i + 1) * kLineHeight, 420, kLineHeight};
-        textLine(AffineTransform::identity(), line, kHelpFont, kHelpFontSize, kControlsHelp[i], {255, 255, 255, 255},
-                 output);
+        textLine(AffineTransform::identity(), line, kHelpFont, kHelpFontSize, kControlsHelp[i],
+                 {255, 255, 255, 255}, output);
     }
     flush();
 }

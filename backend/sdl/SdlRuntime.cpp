@@ -131,7 +131,8 @@ void SdlRuntime::startVideo() {
 SdlRuntime::~SdlRuntime() {
     engine::Director& director = engine::Director::get();
     if (&director.fontMetrics() == metrics_.get()) director.setFontMetrics(nullptr);
-    if (director.textureCache().imageSource() == images_.get()) director.textureCache().setImageSource(nullptr);
+    if (director.textureCache().imageSource() == images_.get())
+        director.textureCache().setImageSource(nullptr);
     engine::AudioEngine::get().setBackend(nullptr);
     if (platform::Application::get().host() == host_.get()) platform::Application::get().setHost(nullptr);
 
@@ -156,7 +157,9 @@ void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& cha
     if (options_.desktopInput) platform::Application::get().handleTouches(changes);
 }
 
-void SdlRuntime::lifecycle(platform::LifecycleEvent event) { platform::Application::get().handleLifecycle(event); }
+void SdlRuntime::lifecycle(platform::LifecycleEvent event) {
+    platform::Application::get().handleLifecycle(event);
+}
 
 void SdlRuntime::alertKey(bool enter) {
     if (enter) {
@@ -389,7 +392,8 @@ bool SdlRuntime::saveScreenshot(const std::string& path) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) != 0) {
             SDL_FreeSurface(shot);
             shot = nullptr;
         }

@@ -17,8 +17,9 @@ std::optional<DecodedSound> SoundFileDecoder::decode(const std::string& path, st
     if (info.channels < 1 || info.channels > 8 || info.samplerate < 1 || info.frames < 0 ||
         info.frames > kMaxFrames) {
         sf_close(file);
-        if (error) *error = "unusable format (" + std::to_string(info.channels) + " channels, " +
-                            std::to_string(info.samplerate) + " Hz, " + std::to_string(info.frames) + " frames)";
+        if (error)
+            *error = "unusable format (" + std::to_string(info.channels) + " channels, " +
+                     std::to_string(info.samplerate) + " Hz, " + std::to_string(info.frames) + " frames)";
         return std::nullopt;
     }
     DecodedSound sound;

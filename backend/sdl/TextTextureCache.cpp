@@ -9,12 +9,14 @@ TextTextureCache::~TextTextureCache() {
     }
 }
 
-const TextTextureCache::Line& TextTextureCache::line(const std::string& font, int pixelSize, const std::string& text) {
+const TextTextureCache::Line& TextTextureCache::line(const std::string& font, int pixelSize,
+                                                     const std::string& text) {
     auto it = lines_.find(KeyView{font, pixelSize, text});
     if (it == lines_.end()) {
         Entry entry;
         TTF_Font* f = text.empty() ? nullptr : fonts_.font(font, pixelSize);
-        if (SDL_Surface* surface = f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
+        if (SDL_Surface* surface =
+                f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
             entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.line.width = surface->w;
             entry.line.height = surface->h;

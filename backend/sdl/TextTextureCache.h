@@ -21,7 +21,7 @@ public:
 
     struct Line {
         SDL_Texture* texture = nullptr; // nullptr for empty text or a font that failed
-        int width = 0;                  // pixels
+        int width = 0; // pixels
         int height = 0;
     };
 

@@ -193,7 +193,8 @@ TEST(PointerFingers, RightClickPinsAndLiftsAndShiftDragMovesAll) {
     fingers.leftUp({320, 190});
 
     // A right click near a pinned finger lifts it; its id is never reused.
-    auto lift = fingers.rightClick({fingers.pinned()[1].location.x + 5, fingers.pinned()[1].location.y}, true);
+    auto lift =
+        fingers.rightClick({fingers.pinned()[1].location.x + 5, fingers.pinned()[1].location.y}, true);
     ASSERT_EQ(lift.size(), 1u);
     EXPECT_EQ(lift[0].phase, TouchPhase::Ended);
     EXPECT_EQ(lift[0].finger, pin2[0].finger);
@@ -325,7 +326,7 @@ TEST(InputMapper, WindowAndKeyEventsBecomeLifecycleAndDesktopActions) {
     quit.type = SDL_QUIT;
     input.handle(quit);
     const std::vector<LifecycleEvent> expected = {
-        LifecycleEvent::ResignActive, LifecycleEvent::BecomeActive, LifecycleEvent::EnterBackground,
+        LifecycleEvent::ResignActive,    LifecycleEvent::BecomeActive,  LifecycleEvent::EnterBackground,
         LifecycleEvent::EnterForeground, LifecycleEvent::MemoryWarning, LifecycleEvent::Terminate};
     EXPECT_EQ(sink.lifecycles, expected);
     // The finger that was down when focus went is cancelled first; its release later is nothing.
@@ -438,10 +439,16 @@ TEST(InputMapper, ShiftTurnsTheArrowsSlowly) {
     const Step steps[] = {
         {{keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "an arrow"},
         {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}, -fine, 0, "with left Shift"},
-        {{keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), keyEvent(SDL_KEYUP, SDLK_LSHIFT)}, -fine, 0, "right Shift still held"},
+        {{keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), keyEvent(SDL_KEYUP, SDLK_LSHIFT)},
+         -fine,
+         0,
+         "right Shift still held"},
         {{keyEvent(SDL_KEYUP, SDLK_RSHIFT)}, -full, 0, "both released"},
         {{keyEvent(SDL_KEYDOWN, SDLK_LSHIFT), keyEvent(SDL_KEYDOWN, SDLK_UP)}, -fine, fine, "tipping too"},
-        {{windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), keyEvent(SDL_KEYDOWN, SDLK_RIGHT)}, -full, 0, "after focus lost"},
+        {{windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), keyEvent(SDL_KEYDOWN, SDLK_RIGHT)},
+         -full,
+         0,
+         "after focus lost"},
     };
     for (const Step& step : steps) {
         for (const SDL_Event& e : step.events) input.handle(e);
@@ -457,9 +464,9 @@ TEST(ClockJumpDetector, OnlyJumpsOfMoreThanAMinuteCount) {
     EXPECT_FALSE(clock.check(1000, 5));
     EXPECT_FALSE(clock.check(1001, 6));
     EXPECT_FALSE(clock.check(1061, 66.5)); // drift under a minute
-    EXPECT_TRUE(clock.check(2000, 67));    // set forward
-    EXPECT_FALSE(clock.check(2001, 68));   // once only
-    EXPECT_TRUE(clock.check(1000, 69));    // set back
+    EXPECT_TRUE(clock.check(2000, 67)); // set forward
+    EXPECT_FALSE(clock.check(2001, 68)); // once only
+    EXPECT_TRUE(clock.check(1000, 69)); // set back
 }
 
 } // namespace

@@ -31,8 +31,7 @@ fs::path freshDir(const std::string& name) {
 }
 
 // Counts the lines of standard error that mention `what` while `body` runs.
-template <class F>
-int reportsOf(const std::string& what, F body) {
+template <class F> int reportsOf(const std::string& what, F body) {
     testing::internal::CaptureStderr();
     body();
     const std::string err = testing::internal::GetCapturedStderr();
@@ -79,10 +78,11 @@ TEST(Fonts, LabelMeasurementsAreRealAndCountSpaces) {
 
     // An unknown family is reported once and measured in the game's main font, never as nothing.
     float unknown = 0;
-    EXPECT_EQ(reportsOf("Wobble Imaginary Sans", [&] {
-                  unknown = metrics.lineWidth("Wobble Imaginary Sans", 25, "ab");
-                  metrics.lineWidth("Wobble Imaginary Sans", 30, "abc");
-              }),
+    EXPECT_EQ(reportsOf("Wobble Imaginary Sans",
+                        [&] {
+                            unknown = metrics.lineWidth("Wobble Imaginary Sans", 25, "ab");
+                            metrics.lineWidth("Wobble Imaginary Sans", 30, "abc");
+                        }),
               1);
     EXPECT_EQ(unknown, ab);
 }
@@ -110,10 +110,11 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
 
         for (const char* bad : {"missing.png", "broken.png", "../blue.png"}) {
             engine::LoadedImage got;
-            EXPECT_EQ(reportsOf(bad, [&] {
-                          got = images.loadImage(bad);
-                          got = images.loadImage(bad);
-                      }),
+            EXPECT_EQ(reportsOf(bad,
+                                [&] {
+                                    got = images.loadImage(bad);
+                                    got = images.loadImage(bad);
+                                }),
                       1)
                 << bad;
             EXPECT_FALSE(got.handle) << bad;
@@ -174,21 +175,23 @@ TEST(Sounds, EffectsPlayAndMissingOnesAreReportedOnce) {
     audio.preloadEffect("click.caf");
     EXPECT_TRUE(audio.hasEffect("click.caf"));
     audio.playEffect("click.caf");
-    EXPECT_EQ(reportsOf("buzz-short.caf", [&] {
-                  audio.preloadEffect("buzz-short.caf");
-                  audio.playEffect("buzz-short.caf");
-                  audio.playEffect("buzz-short.caf");
-              }),
+    EXPECT_EQ(reportsOf("buzz-short.caf",
+                        [&] {
+                            audio.preloadEffect("buzz-short.caf");
+                            audio.playEffect("buzz-short.caf");
+                            audio.playEffect("buzz-short.caf");
+                        }),
               1);
     EXPECT_FALSE(audio.hasEffect("buzz-short.caf"));
     // Music that is missing is the same: one message, then nothing, including pause and resume.
-    EXPECT_EQ(reportsOf("background-music.mp3", [&] {
-                  audio.playMusic("background-music.mp3", true);
-                  audio.pauseMusic();
-                  audio.resumeMusic();
-                  audio.playMusic("background-music.mp3", true);
-                  audio.stopMusic();
-              }),
+    EXPECT_EQ(reportsOf("background-music.mp3",
+                        [&] {
+                            audio.playMusic("background-music.mp3", true);
+                            audio.pauseMusic();
+                            audio.resumeMusic();
+                            audio.playMusic("background-music.mp3", true);
+                            audio.stopMusic();
+                        }),
               1);
     fs::remove_all(dir);
 }
@@ -196,15 +199,16 @@ TEST(Sounds, EffectsPlayAndMissingOnesAreReportedOnce) {
 TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     std::unique_ptr<backend::SdlAudio> audio;
-    EXPECT_EQ(reportsOf("no audio device", [&] {
-                  audio = std::make_unique<backend::SdlAudio>("/nonexistent");
-                  audio->preloadEffect("click.caf");
-                  audio->playEffect("click.caf");
-                  audio->playMusic("background-music.mp3", true);
-                  audio->pauseMusic();
-                  audio->resumeMusic();
-                  audio->stopMusic();
-              }),
+    EXPECT_EQ(reportsOf("no audio device",
+                        [&] {
+                            audio = std::make_unique<backend::SdlAudio>("/nonexistent");
+                            audio->preloadEffect("click.caf");
+                            audio->playEffect("click.caf");
+                            audio->playMusic("background-music.mp3", true);
+                            audio->pauseMusic();
+                            audio->resumeMusic();
+                            audio->stopMusic();
+                        }),
               1);
     EXPECT_TRUE(audio->isSilent());
     audio.reset();

@@ -28,8 +28,8 @@ protected:
         fs::create_directories(dir_);
         writeImage("blue.png", 40, 40, {0, 0, 255, 255});
         writeImage("bar.png", 80, 20, {0, 255, 0, 255});
-        runtime_ = std::make_unique<backend::SdlRuntime>(
-            backend::SdlRuntime::Options{.headless = true, .resourceDir = dir_.string(), .dataDir = dir_.string()});
+        runtime_ = std::make_unique<backend::SdlRuntime>(backend::SdlRuntime::Options{
+            .headless = true, .resourceDir = dir_.string(), .dataDir = dir_.string()});
     }
     void TearDown() override {
         engine::Director::get().end();
@@ -56,7 +56,9 @@ struct Shot {
         s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (loaded) SDL_FreeSurface(loaded);
     }
-    ~Shot() { if (s) SDL_FreeSurface(s); }
+    ~Shot() {
+        if (s) SDL_FreeSurface(s);
+    }
     // The pixel at scene point (x, y), at 2 pixels per point.
     SDL_Color at(float x, float y) const {
         const int px = static_cast<int>(x * 2), py = static_cast<int>((320 - y) * 2);
@@ -117,7 +119,8 @@ TEST_F(HeadlessRuntime, ScreenshotShowsTheSceneWhereItIsPlaced) {
     const engine::Size box = label->contentSize();
     int white = 0;
     for (float x = 240 - box.width / 2; x < 240 + box.width / 2; x += 1) {
-        for (float y = 40 - box.height / 2; y < 40 + box.height / 2; y += 1) white += near(shot.at(x, y), {255, 255, 255, 255});
+        for (float y = 40 - box.height / 2; y < 40 + box.height / 2; y += 1)
+            white += near(shot.at(x, y), {255, 255, 255, 255});
     }
     EXPECT_GT(white, 20);
 }
@@ -129,8 +132,10 @@ TEST_F(HeadlessRuntime, FillsCoverByTheirOpacity) {
         uint8_t opacity;
         SDL_Color want; // 246 grey over red, mixed by opacity / 255
     };
-    const Case cases[] = {{255, {246, 246, 246, 255}}, {250, {246, 241, 241, 255}},
-                          {128, {251, 123, 123, 255}}, {0, {255, 0, 0, 255}}};
+    const Case cases[] = {{255, {246, 246, 246, 255}},
+                          {250, {246, 241, 241, 255}},
+                          {128, {251, 123, 123, 255}},
+                          {0, {255, 0, 0, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.opacity));
         auto scene = engine::Scene::create();
@@ -144,12 +149,13 @@ TEST_F(HeadlessRuntime, FillsCoverByTheirOpacity) {
         ASSERT_TRUE(runtime_->saveScreenshot(file.string()));
         Shot shot(file);
         ASSERT_NE(shot.s, nullptr);
-        for (const engine::Point p : {engine::Point{240, 160}, engine::Point{150, 200}, engine::Point{330, 120}}) {
+        for (const engine::Point p :
+             {engine::Point{240, 160}, engine::Point{150, 200}, engine::Point{330, 120}}) {
             const SDL_Color got = shot.at(p.x, p.y);
             auto d = [](int a, int b) { return std::abs(a - b) <= 2; };
             EXPECT_TRUE(d(got.r, c.want.r) && d(got.g, c.want.g) && d(got.b, c.want.b) && got.a == 255)
-                << "at " << p.x << "," << p.y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
-                << int(got.a);
+                << "at " << p.x << "," << p.y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                << "," << int(got.a);
         }
     }
 }

@@ -62,34 +62,84 @@ Pose with(std::function<void(Pose&)> f) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionEnds,
     ::testing::Values(
-        EndCase{"moveTo", [] { return MoveTo::create(0.37f, {100.3f, -7.1f}); },
-                with([](Pose& p) { p.position = {100.3f, -7.1f}; })},
-        EndCase{"moveBy", [] { return MoveBy::create(0.4f, {0.1f, 0.7f}); },
+        EndCase{"moveTo",
+                [] {
+                    return MoveTo::create(0.37f, {100.3f, -7.1f});
+                },
+                with([](Pose& p) {
+                    p.position = {100.3f, -7.1f};
+                })},
+        EndCase{"moveBy",
+                [] {
+                    return MoveBy::create(0.4f, {0.1f, 0.7f});
+                },
                 with([](Pose& p) { p.position = Point(10, 20) + Point(0.1f, 0.7f); })},
-        EndCase{"rotateTo", [] { return RotateTo::create(0.1f, -5); }, with([](Pose& p) { p.rotation = -5; })},
-        EndCase{"rotateBy", [] { return RotateBy::create(0.7f, 180); }, with([](Pose& p) { p.rotation = 210; })},
-        EndCase{"scaleTo", [] { return ScaleTo::create(0.3f, 0.5f, -1); },
-                with([](Pose& p) { p.scaleX = 0.5f; p.scaleY = -1; })},
+        EndCase{"rotateTo", [] { return RotateTo::create(0.1f, -5); },
+                with([](Pose& p) { p.rotation = -5; })},
+        EndCase{"rotateBy", [] { return RotateBy::create(0.7f, 180); },
+                with([](Pose& p) { p.rotation = 210; })},
+        EndCase{"scaleTo", [] { return ScaleTo::create(0.3f, 0.5f, -1); }, with([](Pose& p) {
+                    p.scaleX = 0.5f;
+                    p.scaleY = -1;
+                })},
         EndCase{"scaleBy", [] { return ScaleBy::create(0.3f, 1.5f); },
                 with([](Pose& p) { p.scaleX = p.scaleY = 3; })},
-        EndCase{"jumpTo", [] { return JumpTo::create(1.2f, {300, 128}, 10, 6); },
-                with([](Pose& p) { p.position = {300, 128}; })},
-        EndCase{"jumpBy", [] { return JumpBy::create(0.5f, {40, 0}, 30, 1); },
-                with([](Pose& p) { p.position = {50, 20}; })},
+        EndCase{"jumpTo",
+                [] {
+                    return JumpTo::create(1.2f, {300, 128}, 10, 6);
+                },
+                with([](Pose& p) {
+                    p.position = {300, 128};
+                })},
+        EndCase{"jumpBy",
+                [] {
+                    return JumpBy::create(0.5f, {40, 0}, 30, 1);
+                },
+                with([](Pose& p) {
+                    p.position = {50, 20};
+                })},
         EndCase{"blink", [] { return Blink::create(0.5f, 3); }, kStart},
         EndCase{"fadeOut", [] { return FadeOut::create(0.3f); }, with([](Pose& p) { p.opacity = 0; })},
-        EndCase{"zeroDurationMove", [] { return MoveTo::create(0, {1, 2}); },
-                with([](Pose& p) { p.position = {1, 2}; })},
-        EndCase{"sequence", [] { return Sequence::create({MoveBy::create(0.1f, {5, 0}), RotateTo::create(0.2f, 0), MoveBy::create(0.1f, {0, 5})}); },
-                with([](Pose& p) { p.position = {15, 25}; p.rotation = 0; })},
-        EndCase{"spawn", [] { return Spawn::create({MoveTo::create(0.3f, {0, 0}), ScaleTo::create(0.1f, 1)}); },
-                with([](Pose& p) { p.position = {0, 0}; p.scaleX = p.scaleY = 1; })},
-        EndCase{"easeIn", [] { return EaseIn::create(MoveBy::create(0.3f, {0, -350}), 2); },
-                with([](Pose& p) { p.position = {10, -330}; })},
+        EndCase{"zeroDurationMove",
+                [] {
+                    return MoveTo::create(0, {1, 2});
+                },
+                with([](Pose& p) {
+                    p.position = {1, 2};
+                })},
+        EndCase{"sequence",
+                [] {
+                    return Sequence::create({MoveBy::create(0.1f, {5, 0}), RotateTo::create(0.2f, 0),
+                                             MoveBy::create(0.1f, {0, 5})});
+                },
+                with([](Pose& p) {
+                    p.position = {15, 25};
+                    p.rotation = 0;
+                })},
+        EndCase{"spawn",
+                [] {
+                    return Spawn::create({MoveTo::create(0.3f, {0, 0}), ScaleTo::create(0.1f, 1)});
+                },
+                with([](Pose& p) {
+                    p.position = {0, 0};
+                    p.scaleX = p.scaleY = 1;
+                })},
+        EndCase{"easeIn",
+                [] {
+                    return EaseIn::create(MoveBy::create(0.3f, {0, -350}), 2);
+                },
+                with([](Pose& p) {
+                    p.position = {10, -330};
+                })},
         EndCase{"easeOut", [] { return EaseOut::create(RotateBy::create(0.3f, 75), 0.3f); },
                 with([](Pose& p) { p.rotation = 105; })},
-        EndCase{"exponentialOut", [] { return EaseExponentialOut::create(MoveTo::create(0.5f, {7, 7})); },
-                with([](Pose& p) { p.position = {7, 7}; })},
+        EndCase{"exponentialOut",
+                [] {
+                    return EaseExponentialOut::create(MoveTo::create(0.5f, {7, 7}));
+                },
+                with([](Pose& p) {
+                    p.position = {7, 7};
+                })},
         EndCase{"elasticOut", [] { return EaseElasticOut::create(ScaleTo::create(0.6f, 1), 0.3f); },
                 with([](Pose& p) { p.scaleX = p.scaleY = 1; })}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -124,8 +174,10 @@ TEST(Easing, EachCurveAtZeroHalfAndOne) {
     const Case cases[] = {
         {"in 2", [](Ptr<Action> a) -> Ptr<Action> { return EaseIn::create(a, 2); }, 0.25f},
         {"out 2", [](Ptr<Action> a) -> Ptr<Action> { return EaseOut::create(a, 2); }, 0.70710678f},
-        {"exponential out", [](Ptr<Action> a) -> Ptr<Action> { return EaseExponentialOut::create(a); }, 0.96875f},
-        {"elastic out 0.3", [](Ptr<Action> a) -> Ptr<Action> { return EaseElasticOut::create(a, 0.3f); }, 1.015625f},
+        {"exponential out", [](Ptr<Action> a) -> Ptr<Action> { return EaseExponentialOut::create(a); },
+         0.96875f},
+        {"elastic out 0.3", [](Ptr<Action> a) -> Ptr<Action> { return EaseElasticOut::create(a, 0.3f); },
+         1.015625f},
     };
     Ptr<Node> node = Node::create();
     for (const Case& c : cases) {
@@ -150,7 +202,8 @@ TEST_F(ActionTest, AZeroDurationActionCompletesOnItsFirstStep) {
     Node* node = scene->addChild(Node::create());
     int calls = 0;
     node->runAction(CallFunc::create([&] { ++calls; }));
-    node->runAction(Sequence::create({CallFunc::create([&] { ++calls; }), CallFunc::create([&] { ++calls; })}));
+    node->runAction(
+        Sequence::create({CallFunc::create([&] { ++calls; }), CallFunc::create([&] { ++calls; })}));
     frames(1);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(node->numberOfRunningActions(), 0);

@@ -22,8 +22,14 @@ protected:
 class LoggingScene : public Scene {
 public:
     LoggingScene(std::string name, Log* log) : name_(std::move(name)), log_(log) {}
-    void onEnter() override { log_->push_back(name_ + " enter"); Scene::onEnter(); }
-    void onExit() override { log_->push_back(name_ + " exit"); Scene::onExit(); }
+    void onEnter() override {
+        log_->push_back(name_ + " enter");
+        Scene::onEnter();
+    }
+    void onExit() override {
+        log_->push_back(name_ + " exit");
+        Scene::onExit();
+    }
     void tick(float) { ++ticks; }
     int ticks = 0;
 
@@ -76,7 +82,7 @@ TEST_P(Transitions, IncomingEntersAtTheStartOutgoingRunsToTheEndTouchesWait) {
     frames(frameCount - 1);
     EXPECT_TRUE(director().isInTransition());
     EXPECT_EQ(a->ticks, aTicksBefore + frameCount - 1); // the outgoing scene keeps running
-    EXPECT_GT(b->ticks, 0);                             // and so does the incoming one
+    EXPECT_GT(b->ticks, 0); // and so does the incoming one
     touch(2, TouchPhase::Began, {0, 0});
     EXPECT_EQ(log.size(), 2u);
     frames(1);
@@ -162,12 +168,12 @@ TEST_F(DirectorTest, SlidesMoveBothScenesAcrossTheScreen) {
     b->addChild(ColorLayer::create({0, 0, 255, 255}));
     director().runWithScene(a);
     director().replaceScene(b, Transition::SlideInRight, 0.4f);
-    frames(1);  // the transition starts
+    frames(1); // the transition starts
     frames(12); // half way
     const auto& commands = director().drawList().commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_NEAR(commands[0].transform.tx, -240, 0.5); // outgoing, moving out to the left
-    EXPECT_NEAR(commands[1].transform.tx, 240, 0.5);  // incoming, from the right
+    EXPECT_NEAR(commands[1].transform.tx, 240, 0.5); // incoming, from the right
     frames(12);
     ASSERT_EQ(director().drawList().size(), 1u);
     EXPECT_EQ(director().drawList().commands()[0].transform.tx, 0);
@@ -207,7 +213,7 @@ TEST_F(DirectorTest, FramesDrawOnlyWhileDrawingIsOn) {
 struct AccelCase {
     const char* name;
     std::vector<std::string> steps; // "+X" enters, "-X" leaves, "~X" turns input off
-    std::string receiver;           // "" for nobody
+    std::string receiver; // "" for nobody
 };
 class AccelRouting : public DirectorTest, public ::testing::WithParamInterface<AccelCase> {};
 

@@ -41,8 +41,13 @@ protected:
 class Probe : public engine::Node {
 public:
     explicit Probe(bool* destroyed = nullptr) : destroyed_(destroyed) {}
-    ~Probe() override { if (destroyed_) *destroyed_ = true; }
-    void tick(float dt) { calls.push_back(dt); if (onTick) onTick(dt); }
+    ~Probe() override {
+        if (destroyed_) *destroyed_ = true;
+    }
+    void tick(float dt) {
+        calls.push_back(dt);
+        if (onTick) onTick(dt);
+    }
     void other(float) {}
     std::vector<float> calls;
     std::function<void(float)> onTick;
@@ -54,8 +59,10 @@ private:
 // A layer that records what it is told, in a log shared by several layers.
 class Recorder : public engine::Layer {
 public:
-    Recorder(std::string name, std::vector<std::string>* log, bool claimsTouches, int priority = 0, bool allTouches = false)
-        : claims(claimsTouches), name_(std::move(name)), log_(log), priority_(priority), allTouches_(allTouches) {}
+    Recorder(std::string name, std::vector<std::string>* log, bool claimsTouches, int priority = 0,
+             bool allTouches = false)
+        : claims(claimsTouches), name_(std::move(name)), log_(log), priority_(priority),
+          allTouches_(allTouches) {}
 
     void registerWithTouchDispatcher() override {
         if (allTouches_)
@@ -71,9 +78,15 @@ public:
     void touchMoved(engine::Touch*, const engine::TouchEvent& e) override { record("moved", e); }
     void touchEnded(engine::Touch*, const engine::TouchEvent& e) override { record("ended", e); }
     void touchCancelled(engine::Touch*, const engine::TouchEvent& e) override { record("cancelled", e); }
-    void touchesBegan(const engine::TouchSet& s, const engine::TouchEvent& e) override { recordSet("began", s, e); }
-    void touchesMoved(const engine::TouchSet& s, const engine::TouchEvent& e) override { recordSet("moved", s, e); }
-    void touchesEnded(const engine::TouchSet& s, const engine::TouchEvent& e) override { recordSet("ended", s, e); }
+    void touchesBegan(const engine::TouchSet& s, const engine::TouchEvent& e) override {
+        recordSet("began", s, e);
+    }
+    void touchesMoved(const engine::TouchSet& s, const engine::TouchEvent& e) override {
+        recordSet("moved", s, e);
+    }
+    void touchesEnded(const engine::TouchSet& s, const engine::TouchEvent& e) override {
+        recordSet("ended", s, e);
+    }
     void touchesCancelled(const engine::TouchSet& s, const engine::TouchEvent& e) override {
         recordSet("cancelled", s, e);
     }

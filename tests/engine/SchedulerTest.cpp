@@ -35,16 +35,14 @@ TEST_P(TimerTable, FiresOnTheFramesOfTheTable) {
     for (float elapsed : probe->calls) EXPECT_GE(elapsed + 1e-6f, c.interval);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scheduler, TimerTable,
-    ::testing::Values(
-        TimerCase{"tenthAt60Hz", 0.1f, kFrame, 13, {7, 13}},
-        TimerCase{"justBelowTheInterval", 0.1f, 0.0166f, 15, {8, 15}},
-        TimerCase{"exactlyTheInterval", 0.05f, 0.05f, 4, {2, 3, 4}},
-        TimerCase{"shorterThanAFrame", 0.005f, kFrame, 4, {2, 3, 4}},
-        TimerCase{"everyFrame", 0.0f, kFrame, 3, {2, 3}},
-        TimerCase{"noCatchUpAfterALongFrame", 0.1f, 0.35f, 3, {2, 3}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scheduler, TimerTable,
+                         ::testing::Values(TimerCase{"tenthAt60Hz", 0.1f, kFrame, 13, {7, 13}},
+                                           TimerCase{"justBelowTheInterval", 0.1f, 0.0166f, 15, {8, 15}},
+                                           TimerCase{"exactlyTheInterval", 0.05f, 0.05f, 4, {2, 3, 4}},
+                                           TimerCase{"shorterThanAFrame", 0.005f, kFrame, 4, {2, 3, 4}},
+                                           TimerCase{"everyFrame", 0.0f, kFrame, 3, {2, 3}},
+                                           TimerCase{"noCatchUpAfterALongFrame", 0.1f, 0.35f, 3, {2, 3}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 using SchedulerTest = EngineTest;
 
@@ -145,7 +143,8 @@ TEST_F(SchedulerTest, OneFrameRunsUpdatesThenTimersThenActions) {
     node->order = &order;
     scene->addChild(node);
     node->onTick = [&](float) { order.push_back("timer"); };
-    node->runAction(Sequence::create({DelayTime::create(kFrame), CallFunc::create([&] { order.push_back("action"); })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(kFrame), CallFunc::create([&] { order.push_back("action"); })}));
     node->schedule(&Probe::tick, 0);
     node->scheduleUpdate();
     frames(2);

@@ -13,7 +13,7 @@ using TouchTest = EngineTest;
 struct OrderCase {
     const char* name;
     std::vector<int> priorities; // registered in this order as handlers "0", "1", ...
-    Log asked;                   // nobody claims
+    Log asked; // nobody claims
 };
 class AskOrder : public EngineTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -151,8 +151,15 @@ TEST_F(TouchTest, TouchesHaveRunUniqueIdsAndSceneLocations) {
         using Recorder::Recorder;
         std::vector<int> ids;
         Point at, before;
-        bool touchBegan(Touch* t, const TouchEvent&) override { ids.push_back(t->id()); at = t->location(); return true; }
-        void touchMoved(Touch* t, const TouchEvent&) override { at = t->location(); before = t->previousLocation(); }
+        bool touchBegan(Touch* t, const TouchEvent&) override {
+            ids.push_back(t->id());
+            at = t->location();
+            return true;
+        }
+        void touchMoved(Touch* t, const TouchEvent&) override {
+            at = t->location();
+            before = t->previousLocation();
+        }
     };
     Ptr<Where> w = make<Where>("w", &log, true);
     w->init();

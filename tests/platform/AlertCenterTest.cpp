@@ -13,11 +13,11 @@
 
 #include <memory>
 
+using engine::TouchPhase;
 using platform::AlertCenter;
 using platform::AlertView;
 using platform::AlertViewDelegate;
 using platform::Application;
-using engine::TouchPhase;
 
 namespace {
 
@@ -49,7 +49,8 @@ public:
 };
 
 AlertView makeAlert(int tag, AlertViewDelegate* delegate, std::vector<std::string> buttons = {"No", "Yes"}) {
-    AlertView alert("Reset Score", "Your game score will be reset.\nAre you sure?", delegate, std::move(buttons));
+    AlertView alert("Reset Score", "Your game score will be reset.\nAre you sure?", delegate,
+                    std::move(buttons));
     alert.setTag(tag);
     return alert;
 }
@@ -181,7 +182,8 @@ TEST_F(AlertCenterTest, TheDrawnAlertShowsItsTextsAboveTheScene) {
     // The scene first, then the alert with its message's line break kept.
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "under the alert");
-    for (const char* expected : {"Reset Score", "Your game score will be reset.", "Are you sure?", "No", "Yes"})
+    for (const char* expected :
+         {"Reset Score", "Your game score will be reset.", "Are you sure?", "No", "Yes"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 
     alerts().press(0);

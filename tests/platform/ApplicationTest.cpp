@@ -63,7 +63,7 @@ TEST_F(ApplicationTest, EachLifecycleEventReachesItsDelegateMethod) {
         LifecycleEvent event;
         const char* method;
     } cases[] = {
-        {LifecycleEvent::ResignActive, "resign"},       {LifecycleEvent::BecomeActive, "active"},
+        {LifecycleEvent::ResignActive, "resign"},        {LifecycleEvent::BecomeActive, "active"},
         {LifecycleEvent::EnterBackground, "background"}, {LifecycleEvent::EnterForeground, "foreground"},
         {LifecycleEvent::MemoryWarning, "memory"},       {LifecycleEvent::SignificantTimeChange, "time"},
         {LifecycleEvent::Terminate, "terminate"},

@@ -63,9 +63,12 @@ TEST(PropertyListTest, ADictionaryYieldsItsKeysInFileOrder) {
     TempFolder folder;
     // Deliberately neither sorted nor in insertion-hash order.
     folder.write("Stages.plist", plist("<dict>"
-                                       "<key>zeta</key><array><string>RedCircle3Times</string><string>Tap the red circle 3 times.</string><string>Count!</string></array>"
-                                       "<key>alpha</key><array><string>CheckPoint</string><string>Well done</string><string></string></array>"
-                                       "<key>mid</key><array><string>FanFire</string><string>Line one\nline two</string><string>h</string></array>"
+                                       "<key>zeta</key><array><string>RedCircle3Times</string><string>Tap "
+                                       "the red circle 3 times.</string><string>Count!</string></array>"
+                                       "<key>alpha</key><array><string>CheckPoint</string><string>Well "
+                                       "done</string><string></string></array>"
+                                       "<key>mid</key><array><string>FanFire</string><string>Line one\nline "
+                                       "two</string><string>h</string></array>"
                                        "</dict>"));
     Console::clear();
     const PlistDict table = PropertyList::readDictionary(folder.file("Stages.plist"));
@@ -82,11 +85,12 @@ TEST(PropertyListTest, ADictionaryYieldsItsKeysInFileOrder) {
 }
 
 TEST(PropertyListTest, EveryKindOfValueIsRead) {
-    auto root = PropertyList::parse(plist("<dict><key>s</key><string>caf\xC3\xA9 &amp; co</string>"
-                                          "<key>i</key><integer>-42</integer><key>r</key><real>2.5</real>"
-                                          "<key>t</key><true/><key>f</key><false/>"
-                                          "<key>a</key><array><integer>1</integer><string>x</string></array>"
-                                          "<key>d</key><dict><key>inner</key><integer>7</integer></dict></dict>"));
+    auto root =
+        PropertyList::parse(plist("<dict><key>s</key><string>caf\xC3\xA9 &amp; co</string>"
+                                  "<key>i</key><integer>-42</integer><key>r</key><real>2.5</real>"
+                                  "<key>t</key><true/><key>f</key><false/>"
+                                  "<key>a</key><array><integer>1</integer><string>x</string></array>"
+                                  "<key>d</key><dict><key>inner</key><integer>7</integer></dict></dict>"));
     ASSERT_TRUE(root && root->isDict());
     EXPECT_EQ(root->find("s")->asString(), "caf\xC3\xA9 & co");
     EXPECT_EQ(root->find("i")->asInteger(), -42);

@@ -27,8 +27,8 @@ TEST(SocialClientTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
         {"%20", "%2520"},
         {"?/:@!$'()*,;", "%3F%2F%3A%40%21%24%27%28%29%2A%2C%3B"},
         {"what's", "what%27s"},
-        {"caf\xC3\xA9", "caf%C3%A9"},               // é
-        {"\xE2\x98\x85", "%E2%98%85"},               // ★
+        {"caf\xC3\xA9", "caf%C3%A9"}, // é
+        {"\xE2\x98\x85", "%E2%98%85"}, // ★
         {"line\nbreak", "line%0Abreak"},
         {"iPhone/iPod", "iPhone%2FiPod"},
     };
@@ -39,12 +39,13 @@ class SocialClientDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::get().reset();
-        folder.write("Settings.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
-                                       "<key>SocialWebHost</key><string>social.example.com</string>"
-                                       "<key>StoreID</key><string>12 34</string>"
-                                       "<key>StoreReviewURLPrefix</key><string>https://store.example.com/app/id</string>"
-                                       "<key>StoreReviewURLSuffix</key><string>?review=1</string>"
-                                       "</dict></plist>");
+        folder.write("Settings.plist",
+                     "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                     "<key>SocialWebHost</key><string>social.example.com</string>"
+                     "<key>StoreID</key><string>12 34</string>"
+                     "<key>StoreReviewURLPrefix</key><string>https://store.example.com/app/id</string>"
+                     "<key>StoreReviewURLSuffix</key><string>?review=1</string>"
+                     "</dict></plist>");
         Settings::get().load(folder.file("Settings.plist"));
     }
     void TearDown() override { Application::get().reset(); }
@@ -65,7 +66,8 @@ TEST_F(SocialClientDialogTest, TheFeedDialogOpensWithItsParametersInAFixedOrder)
               "https://social.example.com/dialog/feed?app_id=4242"
               "&link=https%3A%2F%2Fwobblecork.example.com%2F%3Fa%3D1%26b%3D2"
               "&name=My%20IQ%20is%20123."
-              "&message=My%20IQ%20is%20123%20based%20on%20Wobblecork%202.%20Can%20anyone%20beat%20my%20IQ%20score%3F%20Anyone%3F%3F"
+              "&message=My%20IQ%20is%20123%20based%20on%20Wobblecork%202.%20Can%20anyone%20beat%20my%20IQ%"
+              "20score%3F%20Anyone%3F%3F"
               "&zzz_extra=x");
 }
 
@@ -87,8 +89,8 @@ TEST_F(SocialClientDialogTest, TheReviewPageIsBuiltFromTheStoreIdAndOnlyWebAddre
 
 TEST(SettingsFileTest, TheShippedSettingsNameEverySettingTheGameAsksFor) {
     Settings::get().load(std::string(WOBBLECORK_RESOURCE_DIR) + "/Settings.plist");
-    for (const char* key : {"SocialAppID", "SocialWebHost", "ReachabilityHost", "ShareLink", "SharePicture", "StoreID",
-                            "StoreReviewURLPrefix", "StoreReviewURLSuffix"})
+    for (const char* key : {"SocialAppID", "SocialWebHost", "ReachabilityHost", "ShareLink", "SharePicture",
+                            "StoreID", "StoreReviewURLPrefix", "StoreReviewURLSuffix"})
         EXPECT_FALSE(Settings::get().string(key).empty()) << key;
     EXPECT_EQ(Settings::get().storeReviewURL().rfind("https://", 0), 0u);
     Settings::get().reset();

@@ -58,7 +58,7 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesASaveAndAReload) {
         store.open(folder.path());
         EXPECT_FALSE(store.hasValue("stageIdx")); // a first launch
         store.setInteger(-1, "checkptNum");
-        store.setInteger(65535, "stageIdx");    // as a 16-bit field would never be stored, but may be found
+        store.setInteger(65535, "stageIdx"); // as a 16-bit field would never be stored, but may be found
         store.setInteger(65536, "numOfRatingPrompted");
         store.setInteger(INT32_MAX, "numOfRatingAccepted");
         store.setInteger(INT32_MIN, "furthestStageCleared");

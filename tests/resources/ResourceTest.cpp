@@ -30,8 +30,7 @@ struct Size {
 
 const fs::path builtDir = WOBBLECORK_RESOURCE_DIR;
 
-std::map<std::string, Size> readManifest()
-{
+std::map<std::string, Size> readManifest() {
     std::ifstream in(WOBBLECORK_ART_MANIFEST);
     EXPECT_TRUE(in) << "cannot read the art manifest " << WOBBLECORK_ART_MANIFEST;
     std::map<std::string, Size> sizes;
@@ -50,15 +49,13 @@ std::map<std::string, Size> readManifest()
     return sizes;
 }
 
-const std::map<std::string, Size>& manifest()
-{
+const std::map<std::string, Size>& manifest() {
     static const std::map<std::string, Size> sizes = readManifest();
     return sizes;
 }
 
 // Every resource name the game's sources spell out, with one file that names it.
-std::map<std::string, std::string> namesInCode()
-{
+std::map<std::string, std::string> namesInCode() {
     const std::regex literal(R"re("([A-Za-z0-9_.\-]+\.(png|jpg|caf|mp3))")re");
     std::map<std::string, std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(WOBBLECORK_SOURCE_DIR) / "Classes")) {
@@ -75,23 +72,19 @@ std::map<std::string, std::string> namesInCode()
     return names;
 }
 
-bool isPicture(const std::string& name)
-{
-    return name.ends_with(".png") || name.ends_with(".jpg");
-}
+bool isPicture(const std::string& name) { return name.ends_with(".png") || name.ends_with(".jpg"); }
 
-Size manifestSize(const std::string& name)
-{
+Size manifestSize(const std::string& name) {
     const auto it = manifest().find(name);
     return it == manifest().end() ? Size{} : it->second;
 }
 
-TEST(Resources, EveryNameTheGameLoadsIsBuilt)
-{
+TEST(Resources, EveryNameTheGameLoadsIsBuilt) {
     const auto names = namesInCode();
     ASSERT_FALSE(names.empty()) << "found no resource names under " << WOBBLECORK_SOURCE_DIR << "/Classes";
     for (const auto& [name, file] : names) {
-        EXPECT_TRUE(fs::exists(builtDir / name)) << name << " (named in " << file << ") is not in " << builtDir;
+        EXPECT_TRUE(fs::exists(builtDir / name))
+            << name << " (named in " << file << ") is not in " << builtDir;
         if (isPicture(name)) {
             EXPECT_TRUE(manifest().contains(name))
                 << name << " (named in " << file << ") has no line in " << WOBBLECORK_ART_MANIFEST;
@@ -99,8 +92,7 @@ TEST(Resources, EveryNameTheGameLoadsIsBuilt)
     }
 }
 
-TEST(Resources, EveryPictureIsTwiceItsManifestSize)
-{
+TEST(Resources, EveryPictureIsTwiceItsManifestSize) {
     ASSERT_FALSE(manifest().empty());
     for (const auto& [name, size] : manifest()) {
         SDL_Surface* picture = IMG_Load((builtDir / name).c_str());
@@ -116,8 +108,7 @@ TEST(Resources, EveryPictureIsTwiceItsManifestSize)
 
 // A sprite whose texture is swapped keeps its size, and these swap places or are drawn one
 // exactly over another, so each group has one size.
-TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
-{
+TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes) {
     const std::vector<std::vector<std::string>> groups = {
         {"red-circle.png", "green-circle.png"},
         {"27-balloon.png", "27-burst.png"},
@@ -139,15 +130,14 @@ TEST(Resources, PicturesThatReplaceEachOtherHaveEqualSizes)
             const Size first = manifestSize(present.front());
             const Size size = manifestSize(name);
             EXPECT_TRUE(size.w == first.w && size.h == first.h)
-                << name << " is " << size.w << "x" << size.h << " but " << present.front() << " is " << first.w
-                << "x" << first.h;
+                << name << " is " << size.w << "x" << size.h << " but " << present.front() << " is "
+                << first.w << "x" << first.h;
         }
     }
 }
 
 // Hit tests use the unscaled picture, so these sizes decide whether a layout works.
-TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
-{
+TEST(Resources, SizesStayWithinWhatTheLayoutsAllow) {
     struct Limit {
         const char* name;
         int maxW;
@@ -155,7 +145,8 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
         const char* why;
     };
     const Limit limits[] = {
-        {"header-pause-btn.png", 48, 19, "its area, grown by 20, must stay on screen and above the stage area (y 265)"},
+        {"header-pause-btn.png", 48, 19,
+         "its area, grown by 20, must stay on screen and above the stage area (y 265)"},
         {"header-solution-btn.png", 60, 58, "it must stay inside the top band"},
         {"checkpoint-finger.png", 200, 24, "it must stay under the instruction box"},
         {"checkpoint-next-btn.png", 144, 64, "it must stay on screen"},
@@ -185,19 +176,19 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
         }
         const Size size = manifestSize(limit.name);
         EXPECT_TRUE(size.w <= limit.maxW && size.h <= limit.maxH)
-            << limit.name << " is " << size.w << "x" << size.h << ", at most " << limit.maxW << "x" << limit.maxH
-            << " allowed: " << limit.why;
+            << limit.name << " is " << size.w << "x" << size.h << ", at most " << limit.maxW << "x"
+            << limit.maxH << " allowed: " << limit.why;
     }
     // A JPEG has no transparency: it is a full-screen picture, or a strip that spans the screen's
     // width along its bottom edge (the floor).
     const std::set<std::string> strips = {"concrete-floor.jpg"};
     for (const auto& [name, size] : manifest()) {
         if (name.ends_with(".jpg") && strips.contains(name)) {
-            EXPECT_TRUE(size.w == 480 && size.h < 320) << name << " is a strip across the screen but " << size.w
-                                                       << "x" << size.h;
+            EXPECT_TRUE(size.w == 480 && size.h < 320)
+                << name << " is a strip across the screen but " << size.w << "x" << size.h;
         } else if (name.ends_with(".jpg")) {
-            EXPECT_TRUE(size.w == 480 && size.h == 320) << name << " is a full-screen picture but " << size.w << "x"
-                                                        << size.h;
+            EXPECT_TRUE(size.w == 480 && size.h == 320)
+                << name << " is a full-screen picture but " << size.w << "x" << size.h;
         }
     }
     // The two bars show through the frame's window; the frame's width places the hint button.
@@ -215,8 +206,7 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow)
     EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
 }
 
-TEST(Resources, SoundsDecodeWithSensibleLengths)
-{
+TEST(Resources, SoundsDecodeWithSensibleLengths) {
     struct Expected {
         const char* name;
         double minSeconds;
@@ -241,8 +231,7 @@ TEST(Resources, SoundsDecodeWithSensibleLengths)
     }
 }
 
-TEST(Resources, FontsTheGameNamesAreInstalled)
-{
+TEST(Resources, FontsTheGameNamesAreInstalled) {
     backend::FontResolver fonts;
     EXPECT_EQ(fonts.checkAliases(), "");
 }

@@ -76,17 +76,29 @@ int litStars(const CheckPoint* cp) {
 } // namespace
 
 TEST(CheckPointStars, IqPerStageOverOneAndAHalfHeldToOneToFive) {
-    struct Case { float iq; int16_t stageNum; int16_t stars; };
+    struct Case {
+        float iq;
+        int16_t stageNum;
+        int16_t stars;
+    };
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
         {22.5f, 10, 2}, // 1.5, a half rounded away from zero
         {37.5f, 10, 3}, // 2.5
-        {45, 10, 3},    {100, 10, 5}, {0, 10, 1}, {0.5f, 10, 1},
+        {45, 10, 3},
+        {100, 10, 5},
+        {0, 10, 1},
+        {0.5f, 10, 1},
         // A partly written store: stage number 0 gives an infinity or a NaN, never converted.
-        {10, 0, 5},     {0, 0, 1},    {-3, 0, 1}, {10, -1, 1}, {inf, 10, 5},
+        {10, 0, 5},
+        {0, 0, 1},
+        {-3, 0, 1},
+        {10, -1, 1},
+        {inf, 10, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CheckPoint::starsFor(c.iq, c.stageNum), c.stars) << "IQ " << c.iq << " at stage " << c.stageNum;
+        EXPECT_EQ(CheckPoint::starsFor(c.iq, c.stageNum), c.stars)
+            << "IQ " << c.iq << " at stage " << c.stageNum;
 }
 
 TEST(CheckPointLayout, ScaleLabelsAndFingerFollowTheRestartPoint) {
@@ -157,10 +169,17 @@ TEST(CheckPointReveal, EachStepShowsItsPartAtItsFrame) {
 }
 
 TEST(CheckPointReveal, IqCountEndsOnTheRoundedIq) {
-    struct Case { float iq; const char* end; int litByCount; };
+    struct Case {
+        float iq;
+        const char* end;
+        int litByCount;
+    };
     const Case cases[] = {
         // Two stars at stage 5, one per half of the IQ.
-        {12.3f, "12", 2}, {12.7f, "13", 2}, {12.5f, "12", 2}, {0, "0", 0},
+        {12.3f, "12", 2},
+        {12.7f, "13", 2},
+        {12.5f, "12", 2},
+        {0, "0", 0},
         // At an IQ of 1 or less the one star is never reached by the count; only a skip shows it.
         {1, "1", 0},
     };
@@ -218,13 +237,16 @@ TEST(CheckPointReveal, StageCountEndsAfterALongFrame) {
 }
 
 TEST(CheckPointSkip, ATapShowsTheEndAndTheNextTapOnNextPlaysOn) {
-    struct Case { const char* name; int tapAtFrame; engine::Point tap; bool skips; };
+    struct Case {
+        const char* name;
+        int tapAtFrame;
+        engine::Point tap;
+        bool skips;
+    };
     const Case cases[] = {
         // Touches arrive once the 0.4 s slide into the stage scene has ended.
-        {"before anything moved", 30, {100, 100}, true},
-        {"while the finger moves", 50, {240, 200}, true},
-        {"while the IQ counts", 110, {60, 250}, true},
-        {"after the reveal", 200, {100, 100}, true},
+        {"before anything moved", 30, {100, 100}, true},     {"while the finger moves", 50, {240, 200}, true},
+        {"while the IQ counts", 110, {60, 250}, true},       {"after the reveal", 200, {100, 100}, true},
         {"on the hidden bar's band", 30, {100, 300}, false},
     };
     for (const Case& c : cases) {
@@ -261,10 +283,20 @@ TEST(CheckPointSkip, ATapShowsTheEndAndTheNextTapOnNextPlaysOn) {
 }
 
 TEST(CheckPointNext, StoresTheRestartPointAfterThisCheckpoint) {
-    struct Case { const char* name; Progress progress; int failToIdx, failToNum; const char* scene; Json stage; };
+    struct Case {
+        const char* name;
+        Progress progress;
+        int failToIdx, failToNum;
+        const char* scene;
+        Json stage;
+    };
     const Case cases[] = {
         {"first checkpoint", {5, 5, 0, 1, 20, 80}, 6, 6, "StageScene", Json("BiggerScrew")},
-        {"last checkpoint: one past the list, then the credits", {91, 80, 80, 70, 700, 80}, 92, 81, "Credit",
+        {"last checkpoint: one past the list, then the credits",
+         {91, 80, 80, 70, 700, 80},
+         92,
+         81,
+         "Credit",
          Json()},
     };
     for (const Case& c : cases) {

@@ -68,10 +68,10 @@ TEST_F(DataTest, AFreshStoreGetsTheFirstLaunchRecordAndTheNextLaunchLoadsIt) {
         EXPECT_TRUE(d.settingVibration());
         relaunch();
     }
-    for (const char* key : {"stageIdx", "stageNum", "checkptNum", "failToStageIdx", "failToStageNum",
-                            "furthestStageCleared", "furtherstStageClearedOnLastPurchasePrompt",
-                            "numOfRatingPrompted", "numOfRatingAccepted", "maxNumOfStages", "iq", "life",
-                            "settingSound", "settingMusic", "settingVibration"})
+    for (const char* key :
+         {"stageIdx", "stageNum", "checkptNum", "failToStageIdx", "failToStageNum", "furthestStageCleared",
+          "furtherstStageClearedOnLastPurchasePrompt", "numOfRatingPrompted", "numOfRatingAccepted",
+          "maxNumOfStages", "iq", "life", "settingSound", "settingMusic", "settingVibration"})
         EXPECT_TRUE(store().hasValue(key)) << key;
 }
 

@@ -12,7 +12,10 @@ using automation::Game;
 using automation::NodeSelector;
 
 TEST(DesktopHelp, TheGameStandsStillWhileTheHelpIsShown) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 0, .stageNum = 1, .checkptNum = 0,
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR,
+               .stageIdx = 0,
+               .stageNum = 1,
+               .checkptNum = 0,
                .desktopInput = true});
     game.enterStageScene();
     DesktopInput desk(game);

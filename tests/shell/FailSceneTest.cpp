@@ -16,7 +16,7 @@ TEST(FailScene, BuildingCopiesTheRestartPointAndATouchPlaysFromIt) {
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         Game::Options o;
-    o.resourceDir = WOBBLECORK_RESOURCE_DIR;
+        o.resourceDir = WOBBLECORK_RESOURCE_DIR;
         o.stageIdx = 9;
         o.stageNum = 8;
         o.checkptNum = 1;

@@ -28,10 +28,14 @@ struct Word {
 };
 
 const Word kWords[] = {
-    {"TapAnywhere", "anywhere", 258},       {"ElephantInFridge", "elephant", 206},
-    {"LowestNumber", "number", 268},        {"TapWhenContinueAppears", "continue", 178},
-    {"MoveThis", "this", 300},              {"CompleteSentence", "!", 360},
-    {"JumpingNext", "next", 210},           {"ShiftTheLetterA", " Shift ", 170},
+    {"TapAnywhere", "anywhere", 258},
+    {"ElephantInFridge", "elephant", 206},
+    {"LowestNumber", "number", 268},
+    {"TapWhenContinueAppears", "continue", 178},
+    {"MoveThis", "this", 300},
+    {"CompleteSentence", "!", 360},
+    {"JumpingNext", "next", 210},
+    {"ShiftTheLetterA", " Shift ", 170},
     {"RubOffTheElephant", "elephant", 290},
 };
 

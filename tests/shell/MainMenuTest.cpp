@@ -30,13 +30,15 @@ Game::Options menuWith(int checkptNum, int stageNum, int stageIdx, float iq = 0)
 } // namespace
 
 TEST(MainMenuPlay, StartsTheStageSceneOrOffersTheResetOnAFinishedGame) {
-    struct Case { int checkptNum, stageNum, stageIdx; int checkptAfter; bool resetAlert; };
+    struct Case {
+        int checkptNum, stageNum, stageIdx;
+        int checkptAfter;
+        bool resetAlert;
+    };
     const Case cases[] = {
-        {-1, 1, 0, 0, false},   // first launch
+        {-1, 1, 0, 0, false}, // first launch
         {12, 80, 91, 12, true}, // finished
-        {11, 80, 91, 11, false},
-        {-1, 80, 91, 0, false},
-        {12, 79, 90, 12, false},
+        {11, 80, 91, 11, false}, {-1, 80, 91, 0, false}, {12, 79, 90, 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "checkptNum " << c.checkptNum << ", stageNum " << c.stageNum);
@@ -55,9 +57,13 @@ TEST(MainMenuPlay, StartsTheStageSceneOrOffersTheResetOnAFinishedGame) {
 }
 
 TEST(MainMenuIq, UnknownBeforeTheFirstPlayThenRoundedHalfToEven) {
-    struct Case { int checkptNum; float iq; const char* text; };
+    struct Case {
+        int checkptNum;
+        float iq;
+        const char* text;
+    };
     const Case cases[] = {
-        {-1, 55, "???"}, {0, 0, "0"},        {0, 0.5f, "0"},     {3, 122.5f, "122"},
+        {-1, 55, "???"},    {0, 0, "0"},        {0, 0.5f, "0"},     {3, 122.5f, "122"},
         {3, 123.5f, "124"}, {3, 123.4f, "123"}, {3, 123.6f, "124"}, {12, 1.5f, "2"},
     };
     for (const Case& c : cases) EXPECT_EQ(MainMenu::iqText(c.checkptNum, c.iq), c.text) << c.iq;
@@ -68,7 +74,13 @@ TEST(MainMenuIq, UnknownBeforeTheFirstPlayThenRoundedHalfToEven) {
 }
 
 TEST(MainMenuButtons, EachButtonTakesTouchesInsideItsImageTheShareWithinThirtyPoints) {
-    struct Case { const char* name; const char* image; float dx, dy; const char* scene; int alerts; };
+    struct Case {
+        const char* name;
+        const char* image;
+        float dx, dy;
+        const char* scene;
+        int alerts;
+    };
     // dx, dy: from the image's right edge and top edge (0, 0 is the centre); see the loop.
     const Case cases[] = {
         {"credits", "main-credits-btn.png", 0, 0, "Credit", 0},
@@ -97,7 +109,11 @@ TEST(MainMenuButtons, EachButtonTakesTouchesInsideItsImageTheShareWithinThirtyPo
 }
 
 TEST(MainMenuRating, AsksOnceDueAndSureOpensTheStoreReviewPage) {
-    struct Case { int button; int acceptedAfter; bool opensStore; };
+    struct Case {
+        int button;
+        int acceptedAfter;
+        bool opensStore;
+    };
     for (const Case c : {Case{0, 0, false}, Case{1, 1, true}}) {
         SCOPED_TRACE(c.button);
         Game::Options o = menuWith(8, 31, 36, 250);
@@ -107,8 +123,8 @@ TEST(MainMenuRating, AsksOnceDueAndSureOpensTheStoreReviewPage) {
         const Json s = game.state();
         ASSERT_EQ(s["alerts/#"], Json(1));
         EXPECT_EQ(s["alerts/0/title"], Json("Rate 5* for us?"));
-        EXPECT_EQ(s["alerts/0/message"],
-                  Json("Great! You have cleared 30 stages.You seems to like this app.\nWould you like to rate 5* for us?"));
+        EXPECT_EQ(s["alerts/0/message"], Json("Great! You have cleared 30 stages.You seems to like this "
+                                              "app.\nWould you like to rate 5* for us?"));
         EXPECT_EQ(s["alerts/0/buttons/1"], Json("Sure!!!"));
         EXPECT_EQ(game.data().numOfRatingPrompted(), 1);
 

@@ -22,7 +22,9 @@ engine::Ptr<engine::Touch> touchAt(Point scene) {
     return engine::make<engine::Touch>(1, engine::Director::get().convertToUI(scene));
 }
 
-void moveTouch(engine::Touch* touch, Point scene) { touch->moveTo(engine::Director::get().convertToUI(scene)); }
+void moveTouch(engine::Touch* touch, Point scene) {
+    touch->moveTo(engine::Director::get().convertToUI(scene));
+}
 
 } // namespace
 
@@ -153,7 +155,8 @@ TEST(PostureTest, BoundsAreTheFloatWidenedAndComparedStrictly) {
         {"|-0.3| below 0.3", isMagnitudeBelow(-0.3, 0.3f), true},
         {"|x| = 0.3f not below", isMagnitudeBelow(static_cast<double>(-0.3f), 0.3f), false},
         {"|x| above 0.8", isMagnitudeAbove(-0.85, 0.8f), true},
-        {"single precision: 0.30000001 rounds to 0.3f, not below", isMagnitudeBelowSingle(0.30000001, 0.3f), false},
+        {"single precision: 0.30000001 rounds to 0.3f, not below", isMagnitudeBelowSingle(0.30000001, 0.3f),
+         false},
         {"double precision: 0.30000001 is below", isMagnitudeBelow(0.30000001, 0.3f), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;

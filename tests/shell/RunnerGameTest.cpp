@@ -42,7 +42,8 @@ struct ScriptRun {
 
 ScriptRun runScript(Game& game, const std::string& source) {
     auto parsed = Script::parse(source);
-    if (auto* error = std::get_if<automation::ScriptError>(&parsed)) return {ScriptRunner::kScriptError, "", error->describe()};
+    if (auto* error = std::get_if<automation::ScriptError>(&parsed))
+        return {ScriptRunner::kScriptError, "", error->describe()};
     std::ostringstream out, err;
     ScriptRunner runner(game, "test.wcs", out, err);
     const int code = runner.run(std::get<Script>(parsed));
@@ -94,7 +95,11 @@ TEST(RunnerGame, PlayEntersTheFirstStageAfterTheSlide) {
 }
 
 TEST(RunnerGame, StoredProgressChoosesTheEntryAndKeepsTheRestOfTheFirstLaunchRecord) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 5, .stageNum = 5, .checkptNum = 0, .iq = 42.5f,
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR,
+               .stageIdx = 5,
+               .stageNum = 5,
+               .checkptNum = 0,
+               .iq = 42.5f,
                .store = {{"settingMusic", false}}});
     EXPECT_EQ(game.state()["music"], "stopped");
     game.enterStageScene();
@@ -173,8 +178,12 @@ TEST(RunnerGame, ScriptOutcomesAndTheirMessages) {
          ScriptRunner::kExpectFailed,
          {"test.wcs:2:", "expect data/life == 90", "data/life: expected == 90, saw 100"}},
         {"expect data/nothing == 1\n", ScriptRunner::kExpectFailed, {"data/nothing", "no such value"}},
-        {"tapon no-such-image.png\n", ScriptRunner::kExpectFailed, {"test.wcs:1:", "no visible node shows no-such-image.png"}},
-        {"tapon \"no such text\" 0\n", ScriptRunner::kExpectFailed, {"no visible node shows \"no such text\""}},
+        {"tapon no-such-image.png\n",
+         ScriptRunner::kExpectFailed,
+         {"test.wcs:1:", "no visible node shows no-such-image.png"}},
+        {"tapon \"no such text\" 0\n",
+         ScriptRunner::kExpectFailed,
+         {"no visible node shows \"no such text\""}},
         {"wait 0.1\n\nalert 0\n", ScriptRunner::kScriptError, {"test.wcs:3:", "no alert is open"}},
         {"tapon main-options-btn.png\nwait 0.5\ntapon \"Reset Score\"\nexpect alerts/0/tag == 872\nalert 2\n",
          ScriptRunner::kScriptError,
@@ -191,19 +200,20 @@ TEST(RunnerGame, ScriptOutcomesAndTheirMessages) {
         Game game(fresh());
         const ScriptRun run = runScript(game, c.source);
         EXPECT_EQ(run.code, c.code) << c.source << run.err;
-        for (const char* text : c.says) EXPECT_NE(run.err.find(text), std::string::npos) << c.source << run.err;
+        for (const char* text : c.says)
+            EXPECT_NE(run.err.find(text), std::string::npos) << c.source << run.err;
     }
 }
 
 TEST(RunnerGame, ScriptPlaysTheGameAndPrintsTheState) {
     Game game(fresh());
     const ScriptRun run = runScript(game, "tapon main-play-btn.png\n"
-                                    "wait 0.5\n"
-                                    "expect stage == \"RedCircle3Times\"\n"
-                                    "downon f red-circle.png; down g 10 10\n"
-                                    "up f; up g\n"
-                                    "frames 1\n"
-                                    "state\n");
+                                          "wait 0.5\n"
+                                          "expect stage == \"RedCircle3Times\"\n"
+                                          "downon f red-circle.png; down g 10 10\n"
+                                          "up f; up g\n"
+                                          "frames 1\n"
+                                          "state\n");
     ASSERT_EQ(run.code, ScriptRunner::kPassed) << run.err;
     const auto state = Json::parse(run.out);
     ASSERT_TRUE(state.has_value()) << run.out;
@@ -258,7 +268,8 @@ TEST(RunnerGame, HeadlessFramesDrawNothingUntilAShot) {
 }
 
 TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
-    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = "<plist><dict><key>stageIdx</key><integ"});
+    Game game(
+        {.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = "<plist><dict><key>stageIdx</key><integ"});
     game.frames(1);
     EXPECT_EQ(game.state()["scene"], "MainMenu");
     EXPECT_EQ(game.state()["data/maxNumOfStages"], 80);

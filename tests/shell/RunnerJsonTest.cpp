@@ -25,14 +25,15 @@ TEST(RunnerJson, PathsReachKeysIndicesAndLengths) {
     EXPECT_EQ(state.at("nodes/#"), Json(2));
     EXPECT_EQ(state.at("data/#"), Json(1));
     EXPECT_EQ(state.at("data/iq"), Json(12.5));
-    for (const char* missing : {"nodes/2", "nodes/x", "nodes/-1", "scene/0", "data/iq/x", "nodes/#/0", "nope"})
+    for (const char* missing :
+         {"nodes/2", "nodes/x", "nodes/-1", "scene/0", "data/iq/x", "nodes/#/0", "nope"})
         EXPECT_FALSE(state.at(missing).has_value()) << missing;
     EXPECT_EQ(state.at(""), state);
 }
 
 TEST(RunnerJson, PrintsCompactlyAndParsesBack) {
     Json j = Json::object();
-    j.set("life", 99.85f);       // a float prints as the float, not its widened double
+    j.set("life", 99.85f); // a float prints as the float, not its widened double
     j.set("frame", 120);
     j.set("text", "line\n\"two\"");
     j.set("none", nullptr);

@@ -65,7 +65,8 @@ TEST(RunnerScript, ReadsEveryCommandWithItsArguments) {
 }
 
 TEST(RunnerScript, ExpectValuesAreTypedAsWritten) {
-    const Script s = parsed("expect a == 3\nexpect a == true\nexpect a == null\nexpect a == \"3\"\nexpect a != -0.5\n");
+    const Script s =
+        parsed("expect a == 3\nexpect a == true\nexpect a == null\nexpect a == \"3\"\nexpect a != -0.5\n");
     ASSERT_EQ(s.steps().size(), 5u);
     EXPECT_TRUE(s.steps()[0].commands[0].value.isNumber());
     EXPECT_TRUE(s.steps()[1].commands[0].value.isBool());
@@ -109,8 +110,8 @@ TEST(RunnerScript, ErrorsNameTheLineAndTheFault) {
 
 TEST(RunnerScript, ReferenceListsEveryCommand) {
     const std::string reference = Script::reference();
-    for (const char* name : {"wait", "frames", "down", "move", "up", "cancel", "tap", "drag", "accel", "tapon",
-                             "downon", "alert", "event", "shot", "state", "expect"}) {
+    for (const char* name : {"wait", "frames", "down", "move", "up", "cancel", "tap", "drag", "accel",
+                             "tapon", "downon", "alert", "event", "shot", "state", "expect"}) {
         EXPECT_NE(reference.find(std::string("  ") + name + " "), std::string::npos) << name;
     }
 }

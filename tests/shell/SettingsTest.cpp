@@ -81,7 +81,12 @@ TEST(SettingsSwitches, EachSwitchTurnsItsLabelAndSettingClickingOnlyWithSoundOn)
 
 TEST(SettingsSwitches, AllowancesAroundTheLabels) {
     // Points left of the label's left edge; the edge of the grown rectangle is inside.
-    struct Case { const char* name; bool vibration; float left; bool hits; };
+    struct Case {
+        const char* name;
+        bool vibration;
+        float left;
+        bool hits;
+    };
     const Case cases[] = {
         {"sound, 39 left", false, 39, true},
         {"sound, 41 left", false, 41, false},

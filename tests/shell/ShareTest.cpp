@@ -49,7 +49,11 @@ bool logged(const std::string& line) {
 } // namespace
 
 TEST(Share, TheHostStatusGivesTheDialogOrTheAlert) {
-    struct Case { int status; bool dialog; const char* line; };
+    struct Case {
+        int status;
+        bool dialog;
+        const char* line;
+    };
     const Case cases[] = {
         {0, false, "not reachable"},
         {1, true, "reachable via wifi"},
@@ -84,8 +88,12 @@ TEST(Share, TheHostStatusGivesTheDialogOrTheAlert) {
 }
 
 TEST(Share, FeedTextsCarryTheIqRoundedHalfToEven) {
-    struct Case { float iq; const char* whole; };
-    const Case cases[] = {{123.4f, "123"}, {123.6f, "124"}, {122.5f, "122"}, {123.5f, "124"}, {0.5f, "0"}, {0, "0"}};
+    struct Case {
+        float iq;
+        const char* whole;
+    };
+    const Case cases[] = {{123.4f, "123"}, {123.6f, "124"}, {122.5f, "122"},
+                          {123.5f, "124"}, {0.5f, "0"},     {0, "0"}};
     Game game(menuWithIq(0)); // the settings come from the game's resources
     platform::Settings& settings = platform::Settings::get();
     for (const Case& c : cases) {
@@ -98,7 +106,8 @@ TEST(Share, FeedTextsCarryTheIqRoundedHalfToEven) {
             {"picture", settings.sharePicture()},
             {"name", "My IQ is " + n + "."},
             {"caption", "Based on Wobblecork 2."},
-            {"description", "Curious on what's your IQ level? Click icon for this awesome iPhone/iPod IQ Game!"},
+            {"description",
+             "Curious on what's your IQ level? Click icon for this awesome iPhone/iPod IQ Game!"},
             {"message", "My IQ is " + n + " based on Wobblecork 2. Can anyone beat my IQ score? Anyone??"},
         };
         EXPECT_EQ(p, expected);
@@ -125,10 +134,12 @@ TEST(Share, TheDialogOpensAsOnePercentEncodedAddress) {
              "picture=" + SocialClient::percentEncode(settings.sharePicture()),
              std::string("name=My%20IQ%20is%20124."),
              std::string("caption=Based%20on%20Wobblecork%202."),
-             std::string("message=My%20IQ%20is%20124%20based%20on%20Wobblecork%202.%20Can%20anyone%20beat%20my%20IQ%20"
+             std::string("message=My%20IQ%20is%20124%20based%20on%20Wobblecork%202.%20Can%20anyone%20beat%"
+                         "20my%20IQ%20"
                          "score%3F%20Anyone%3F%3F"),
-             std::string("description=Curious%20on%20what%27s%20your%20IQ%20level%3F%20Click%20icon%20for%20this%20"
-                         "awesome%20iPhone%2FiPod%20IQ%20Game%21"),
+             std::string(
+                 "description=Curious%20on%20what%27s%20your%20IQ%20level%3F%20Click%20icon%20for%20this%20"
+                 "awesome%20iPhone%2FiPod%20IQ%20Game%21"),
          })
         EXPECT_NE(url.find(part), std::string::npos) << part << "\n in " << url;
     // Nothing but the address's own separators is left unencoded.

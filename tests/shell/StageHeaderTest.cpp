@@ -97,9 +97,9 @@ TEST(StageHeaderLabels, IqShowsTheWholePartAndTwoTruncatedDecimals) {
         const char* decimals;
     };
     const Case cases[] = {
-        {0, "IQ: 0", ".00"},      {9.5f, "IQ: 9", ".50"},     {12.345f, "IQ: 12", ".34"},
+        {0, "IQ: 0", ".00"},       {9.5f, "IQ: 9", ".50"},     {12.345f, "IQ: 12", ".34"},
         {12.05f, "IQ: 12", ".05"}, {99.999f, "IQ: 99", ".99"}, {100, "IQ: 100", ".00"},
-        {0.004f, "IQ: 0", ".00"}, {7.1f, "IQ: 7", ".09"},
+        {0.004f, "IQ: 0", ".00"},  {7.1f, "IQ: 7", ".09"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StageHeader::iqWholeText(c.iq), c.whole) << c.iq;
@@ -243,8 +243,10 @@ TEST(PauseLayerInGame, SwitchesAnswerWithinTheirAllowancesAndNotBeyond) {
         std::function<bool()> setting;
     };
     const Case cases[] = {
-        {"sound", [](PauseLayer* p) { return p->sound(); }, 40, 10, [] { return Data::get().settingSound(); }},
-        {"music", [](PauseLayer* p) { return p->music(); }, 40, 10, [] { return Data::get().settingMusic(); }},
+        {"sound", [](PauseLayer* p) { return p->sound(); }, 40, 10,
+         [] { return Data::get().settingSound(); }},
+        {"music", [](PauseLayer* p) { return p->music(); }, 40, 10,
+         [] { return Data::get().settingMusic(); }},
         {"vibration", [](PauseLayer* p) { return p->vibration(); }, 20, 10,
          [] { return Data::get().settingVibration(); }},
     };

@@ -92,9 +92,9 @@ TEST(StageScene, APassGivesIqOnlyForANewBestStageAndTwentyLifeUpTo100) {
         float iqAfter, lifeAfter;
     };
     const Case cases[] = {
-        {0, 50, 15, 70},   // stage 1 is a new best: +10 IQ
-        {1, 50, 5, 70},    // played again after a fail: no IQ
-        {0, 95, 15, 100},  // life is capped
+        {0, 50, 15, 70}, // stage 1 is a new best: +10 IQ
+        {1, 50, 5, 70}, // played again after a fail: no IQ
+        {0, 95, 15, 100}, // life is capped
         {0, 100, 15, 100},
     };
     for (const Case& c : cases) {
@@ -204,18 +204,15 @@ TEST(StageScene, AnIndexOutsideTheListResumesAtTheLastCheckpoint) {
 TEST(StageScene, AStoredStageCountOutside1To80EndsTheGameAfterStage80) {
     struct Case {
         int stored;
-        int idx, num;   // the checkpoint being left
+        int idx, num; // the checkpoint being left
         bool credits;
         bool warned;
     };
     const Case cases[] = {
-        {0, 5, 5, false, true},     // a partly written store: the first checkpoint goes on
-        {-1, 11, 10, false, true},
-        {200, 79, 69, false, true}, // a foreign store
-        {0, 91, 80, true, true},
-        {80, 5, 5, false, false},
-        {80, 91, 80, true, false},
-        {40, 49, 42, true, false},  // a count within 1..80 is the store's to make
+        {0, 5, 5, false, true}, // a partly written store: the first checkpoint goes on
+        {-1, 11, 10, false, true}, {200, 79, 69, false, true}, // a foreign store
+        {0, 91, 80, true, true},   {80, 5, 5, false, false},
+        {80, 91, 80, true, false}, {40, 49, 42, true, false}, // a count within 1..80 is the store's to make
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " at index " << c.idx);

@@ -63,7 +63,8 @@ TEST(Util, ScaleAnchorAndVisibilityDoNotMoveTheRectangle) {
     node->setAnchorPoint({0, 0});
     node->setVisible(false);
     EXPECT_TRUE(Util::isSpriteTouchedWithCGPoint({190, 135}, node.get()));
-    EXPECT_FALSE(Util::isSpriteTouchedWithCGPoint({300, 160}, node.get())) << "scale must not grow the rectangle";
+    EXPECT_FALSE(Util::isSpriteTouchedWithCGPoint({300, 160}, node.get()))
+        << "scale must not grow the rectangle";
     EXPECT_FALSE(Util::isSpriteTouchedWithCGPoint({320, 190}, node.get())) << "the anchor must not move it";
 }
 

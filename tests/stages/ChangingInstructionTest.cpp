@@ -30,12 +30,9 @@ Point where(const engine::Label* order, const Action& a) {
     const Point c = order->position();
     const engine::Size s = order->contentSize();
     switch (a.what) {
-    case Do::OnText:
-        return {c.x - s.width / 2, c.y - s.height / 2};
-    case Do::BesideText:
-        return {c.x + s.width / 2, c.y};
-    default:
-        return a.at;
+    case Do::OnText: return {c.x - s.width / 2, c.y - s.height / 2};
+    case Do::BesideText: return {c.x + s.width / 2, c.y};
+    default: return a.at;
     }
 }
 

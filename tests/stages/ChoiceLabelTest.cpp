@@ -29,7 +29,8 @@ std::vector<Placed> layoutOf(const StagePlay& play) {
 
 // A point inside both grown hit areas, between the two centres.
 Point inBoth(const engine::Node* upper, const engine::Node* lower, float allowance) {
-    const engine::Rect a = Util::hitRect(upper, allowance, allowance), b = Util::hitRect(lower, allowance, allowance);
+    const engine::Rect a = Util::hitRect(upper, allowance, allowance),
+                       b = Util::hitRect(lower, allowance, allowance);
     return {upper->position().x, (a.minY() + b.maxY()) / 2};
 }
 
@@ -43,17 +44,36 @@ TEST(ChoiceLabels, GridsPlaceTheirChoicesInListOrder) {
     };
     const Grid grids[] = {
         {"QuesSoFar",
-         {{"4", {120, 2 * third - 50}}, {"5", {240, 2 * third - 50}}, {"6", {360, 2 * third - 50}},
-          {"7", {120, third - 50}}, {"8", {240, third - 50}}, {"9", {360, third - 50}}}},
+         {{"4", {120, 2 * third - 50}},
+          {"5", {240, 2 * third - 50}},
+          {"6", {360, 2 * third - 50}},
+          {"7", {120, third - 50}},
+          {"8", {240, third - 50}},
+          {"9", {360, third - 50}}}},
         {"LiftHighestFloor",
-         {{"6", {96, 160}}, {"7", {96, 80}}, {"8", {192, 160}}, {"9", {192, 80}},
-          {"10", {288, 160}}, {"11", {288, 80}}, {"12", {384, 160}}, {"13", {384, 80}}}},
+         {{"6", {96, 160}},
+          {"7", {96, 80}},
+          {"8", {192, 160}},
+          {"9", {192, 80}},
+          {"10", {288, 160}},
+          {"11", {288, 80}},
+          {"12", {384, 160}},
+          {"13", {384, 80}}}},
         {"WhatIsTheCode",
-         {{"387", {96, 192}}, {"396", {192, 192}}, {"397", {288, 192}}, {"379", {384, 192}},
-          {"367", {96, 96}}, {"378", {192, 96}}, {"387", {288, 96}}, {"398", {384, 96}}}},
+         {{"387", {96, 192}},
+          {"396", {192, 192}},
+          {"397", {288, 192}},
+          {"379", {384, 192}},
+          {"367", {96, 96}},
+          {"378", {192, 96}},
+          {"387", {288, 96}},
+          {"398", {384, 96}}}},
         {"WrongOwl",
-         {{"owl-1.png", {80, 320 / 2.6f - 60}}, {"owl-2.png", {240, 320 / 2.6f - 60}}, {"owl-1.png", {400, 320 / 2.6f - 60}},
-          {"owl-1.png", {80, 2 * 320 / 2.6f - 60}}, {"owl-1.png", {240, 2 * 320 / 2.6f - 60}},
+         {{"owl-1.png", {80, 320 / 2.6f - 60}},
+          {"owl-2.png", {240, 320 / 2.6f - 60}},
+          {"owl-1.png", {400, 320 / 2.6f - 60}},
+          {"owl-1.png", {80, 2 * 320 / 2.6f - 60}},
+          {"owl-1.png", {240, 2 * 320 / 2.6f - 60}},
           {"owl-1.png", {400, 2 * 320 / 2.6f - 60}}}},
     };
     for (const Grid& g : grids) {
@@ -103,22 +123,31 @@ TEST(ChoiceLabels, RightAndWrongChoicesAndEmptySpace) {
     const float lowOwl = 320 / 2.6f - 60;
     const Case cases[] = {
         {"QuesSoFar",
-         {{{240, 2 * 320.0f / 3 - 50}, Touch::Wrong, "5"}, {{360, 320.0f / 3 - 50}, Touch::Wrong, "9"},
-          {{470, 250}, Touch::Nothing, "empty space"}, {{180, 110}, Touch::Nothing, "between the choices"}},
+         {{{240, 2 * 320.0f / 3 - 50}, Touch::Wrong, "5"},
+          {{360, 320.0f / 3 - 50}, Touch::Wrong, "9"},
+          {{470, 250}, Touch::Nothing, "empty space"},
+          {{180, 110}, Touch::Nothing, "between the choices"}},
          {120 - 20, 2 * 320.0f / 3 - 50 + 20}},
         {"LiftHighestFloor",
-         {{{384, 80}, Touch::Wrong, "13, the highest"}, {{96, 160}, Touch::Wrong, "6"},
-          {{470, 250}, Touch::Nothing, "empty space"}, {{240, 40}, Touch::Nothing, "between the choices"}},
+         {{{384, 80}, Touch::Wrong, "13, the highest"},
+          {{96, 160}, Touch::Wrong, "6"},
+          {{470, 250}, Touch::Nothing, "empty space"},
+          {{240, 40}, Touch::Nothing, "between the choices"}},
          {192, 80}},
         {"WrongOwl",
-         {{{80, lowOwl}, Touch::Wrong, "an owl like the others"}, {{240, 2 * 320 / 2.6f - 60}, Touch::Wrong, "the owl above"},
+         {{{80, lowOwl}, Touch::Wrong, "an owl like the others"},
+          {{240, 2 * 320 / 2.6f - 60}, Touch::Wrong, "the owl above"},
           {{475, 125}, Touch::Nothing, "between the owls"},
-          {{470, 232}, Touch::Nothing, "at y 232, no owl"}, {{470, 232.5f}, Touch::Wrong, "above y 232, no owl"},
-          {{470, 265}, Touch::Wrong, "the top of the band"}, {{300, 266}, Touch::Nothing, "the bar's band"}},
+          {{470, 232}, Touch::Nothing, "at y 232, no owl"},
+          {{470, 232.5f}, Touch::Wrong, "above y 232, no owl"},
+          {{470, 265}, Touch::Wrong, "the top of the band"},
+          {{300, 266}, Touch::Nothing, "the bar's band"}},
          {240, lowOwl}},
         {"WhatIsTheCode",
-         {{{96, 192}, Touch::Wrong, "387 above"}, {{288, 96}, Touch::Wrong, "387 below"},
-          {{384, 192}, Touch::Wrong, "379"}, {{470, 250}, Touch::Wrong, "empty space"}},
+         {{{96, 192}, Touch::Wrong, "387 above"},
+          {{288, 96}, Touch::Wrong, "387 below"},
+          {{384, 192}, Touch::Wrong, "379"},
+          {{470, 250}, Touch::Wrong, "empty space"}},
          {288, 192}},
     };
     for (const Case& c : cases) {
@@ -170,7 +199,9 @@ TEST(ChoiceLabels, RightSkillShufflesTheWordsAndOnlyTheRightmostPasses) {
         EXPECT_EQ(layoutOf(play)[5].at, shown[5].at) << "wrong moves keep the layout";
         // Just within 20 points below the rightmost word.
         engine::Label* right = play.label(shown[5].shows);
-        play.expectPass([&] { play.tap({shown[5].at.x, shown[5].at.y - right->contentSize().height / 2 - 19.5f}); });
+        play.expectPass([&] {
+            play.tap({shown[5].at.x, shown[5].at.y - right->contentSize().height / 2 - 19.5f});
+        });
     }
     EXPECT_GT(orders.size(), 1u) << "the order changes with the source";
 }

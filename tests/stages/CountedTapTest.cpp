@@ -49,7 +49,7 @@ TEST(CountedTap, RedCircle13TimesJudgesTheTapsAtDone) {
     const Case cases[] = {
         {0, "Failed, too few taps.\nTap screen to retry."},
         {12, "Failed, too few taps.\nTap screen to retry."}, // the count shows 0
-        {13, nullptr},                                        // the count shows -1
+        {13, nullptr}, // the count shows -1
         {14, "Failed, too many taps.\nTap screen to retry."},
     };
     for (const Case& c : cases) {
@@ -64,7 +64,8 @@ TEST(CountedTap, RedCircle13TimesJudgesTheTapsAtDone) {
         }
         play.expectWrong([&] { play.tap(done); }, "done");
         EXPECT_EQ(play.instruction(), c.failure);
-        for (const char* image : {"red-circle.png", "done-btn.png"}) EXPECT_FALSE(play.sprite(image)->isVisible());
+        for (const char* image : {"red-circle.png", "done-btn.png"})
+            EXPECT_FALSE(play.sprite(image)->isVisible());
         EXPECT_FALSE(play.label(std::to_string(13 - c.taps - (c.taps >= 8 ? 1 : 0)))->isVisible());
 
         // The next touch only restarts, even on the hidden circle: no click, no count, no cost.
@@ -84,7 +85,8 @@ TEST(CountedTap, RedCircle13TimesDoneCountsTenPointsBeyondItsImageAndOtherTouche
     const Point c = play.at(done);
     const float halfW = done->contentSize().width / 2, halfH = done->contentSize().height / 2;
     // Just outside the grown rectangle on its right and upper edges, and on empty space.
-    for (Point p : {Point{c.x + halfW + 10, c.y}, Point{c.x, c.y + halfH + 10}, Point{40, 40}, Point{240, 240}})
+    for (Point p :
+         {Point{c.x + halfW + 10, c.y}, Point{c.x, c.y + halfH + 10}, Point{40, 40}, Point{240, 240}})
         play.expectNothing([&] { play.tap(p); }, "off the circle and done");
     // Inside it on the left and lower edges: done judges 0 taps.
     play.expectWrong([&] { play.tap({c.x - halfW - 10, c.y - halfH - 10}); }, "done's corner");
@@ -129,13 +131,13 @@ TEST(CountedTap, RedCircle3TimesScrollMovesUpOnlyAndStopsAt120) {
         float fingerY, redY;
     };
     const Step steps[] = {
-        {5, -128},   // down from 10: nothing
-        {60, -78},   // up from the stored 10, not from 5
-        {40, -78},   // down
-        {55, -78},   // up, but still below the stored 60
-        {70, -68},   // above it again
-        {260, 122},  // the last step carries it past 120
-        {300, 122},  // stopped for good
+        {5, -128}, // down from 10: nothing
+        {60, -78}, // up from the stored 10, not from 5
+        {40, -78}, // down
+        {55, -78}, // up, but still below the stored 60
+        {70, -68}, // above it again
+        {260, 122}, // the last step carries it past 120
+        {300, 122}, // stopped for good
     };
     play.down({60, 10});
     for (const Step& s : steps) {

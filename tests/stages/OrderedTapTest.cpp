@@ -42,7 +42,8 @@ TEST(OrderedTap, BalloonLayoutAndTheSeventhBalloonsPlace) {
         EXPECT_FALSE(seventh->isVisible());
         EXPECT_FLOAT_EQ(seventh->scale(), 0.6f);
         EXPECT_FLOAT_EQ(seventh->position().x, second.x - 5);
-        EXPECT_FLOAT_EQ(seventh->position().y, second.y > 130 ? 0.5f * second.y : second.y + 0.5f * (260 - second.y) + 10);
+        EXPECT_FLOAT_EQ(seventh->position().y,
+                        second.y > 130 ? 0.5f * second.y : second.y + 0.5f * (260 - second.y) + 10);
     }
 }
 

@@ -141,7 +141,8 @@ public:
     // The stage's child showing that image or text (the nth of them), visible or not.
     engine::Sprite* sprite(const std::string& image, int nth = 0) const {
         for (engine::Node* n : children())
-            if (auto* s = dynamic_cast<engine::Sprite*>(n); s && s->imageName() == image && nth-- == 0) return s;
+            if (auto* s = dynamic_cast<engine::Sprite*>(n); s && s->imageName() == image && nth-- == 0)
+                return s;
         return nullptr;
     }
     engine::Label* label(const std::string& text) const {
@@ -164,8 +165,7 @@ public:
     // The last move of a solve: the next entry is shown, IQ rises by 10 (the stage is further than
     // any cleared before), life by 20, one stage number further on (a checkpoint keeps the number
     // of the stage just passed), and the pass is heard `clicks` times with no buzz.
-    template <class Move>
-    void expectPass(Move lastMove, int clicks = 1) {
+    template <class Move> void expectPass(Move lastMove, int clicks = 1) {
         ASSERT_TRUE(isShown()) << name_ << " passed before its last move";
         const Before b = before();
         lastMove();
@@ -199,8 +199,7 @@ public:
     }
     // A wrong move: the buzz, 1 IQ and 10 life, the stage still shown with life left. A stage
     // that clicks on every touch is heard `clicks` times before the buzz.
-    template <class Move>
-    void expectWrong(Move move, const std::string& what, int clicks = 0) {
+    template <class Move> void expectWrong(Move move, const std::string& what, int clicks = 0) {
         const Before b = before();
         move();
         const std::string where = name_ + ": " + what;
@@ -211,8 +210,7 @@ public:
         EXPECT_TRUE(isShown()) << where;
     }
     // A right move that does not pass yet: heard `clicks` times, free, the stage still shown.
-    template <class Move>
-    void expectRight(Move move, const std::string& what, int clicks = 1) {
+    template <class Move> void expectRight(Move move, const std::string& what, int clicks = 1) {
         const Before b = before();
         move();
         const std::string where = name_ + ": " + what;
@@ -222,8 +220,9 @@ public:
         EXPECT_TRUE(isShown()) << where;
     }
     // A touch the stage lets go: no sound, no cost, still shown.
-    template <class Move>
-    void expectNothing(Move move, const std::string& what) { expectRight(move, what, 0); }
+    template <class Move> void expectNothing(Move move, const std::string& what) {
+        expectRight(move, what, 0);
+    }
 
 private:
     struct Before {

@@ -55,8 +55,8 @@ std::string entryName(const testing::TestParamInfo<size_t>& info) {
     return index + order()[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(StageSmoke, EveryEntry, testing::Range<size_t>(0, StageScene::defaultStageOrders().size()),
-                         entryName);
+INSTANTIATE_TEST_SUITE_P(StageSmoke, EveryEntry,
+                         testing::Range<size_t>(0, StageScene::defaultStageOrders().size()), entryName);
 
 // A class registered under a misspelt name would never be played; an entry without its class shows
 // nothing and the bar runs out. Until every stage is built this says how many are.
@@ -65,7 +65,8 @@ TEST(StageRegistry, EveryClassIsInTheOrderAndEveryEntryHasItsClass) {
     for (const std::string& name : StageRegistry::get().names())
         EXPECT_TRUE(entries.count(name)) << name << " is registered but not in the stage order";
 
-    const auto stages = std::count_if(order().begin(), order().end(), [](const std::string& n) { return n != "CheckPoint"; });
+    const auto stages =
+        std::count_if(order().begin(), order().end(), [](const std::string& n) { return n != "CheckPoint"; });
     EXPECT_EQ(stages, 80);
     const auto built = std::count_if(order().begin(), order().end(), [](const std::string& n) {
         return n != "CheckPoint" && StageRegistry::get().contains(n);

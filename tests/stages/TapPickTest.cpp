@@ -16,7 +16,7 @@ struct Pick {
     const char* stage;
     const char* target; // the right object: an image, or a label's text
     bool isText;
-    float ax, ay;       // its allowances
+    float ax, ay; // its allowances
     std::vector<const char*> decoys;
     // How far a decoy's drawing may reach into the grown hit area: only the middle tree's 30
     // points may cover the edge of an outer tree's hill, and only a little of it.
@@ -54,9 +54,9 @@ TEST(TapPick, EachStagePassesOnlyWithinItsRightObjectsHitArea) {
 
             for (const char* decoy : pick.decoys)
                 play.expectWrong([&] { play.tap(play.at(nodeOf(play, decoy, pick.isText))); }, decoy);
-            const Point outside[] = {{corner.x - 0.5f, centre.y}, {centre.x, centre.y + hh + pick.ay}, {20, 20}};
-            for (Point p : outside)
-                play.expectWrong([&] { play.tap(p); }, "outside the hit area");
+            const Point outside[] = {
+                {corner.x - 0.5f, centre.y}, {centre.x, centre.y + hh + pick.ay}, {20, 20}};
+            for (Point p : outside) play.expectWrong([&] { play.tap(p); }, "outside the hit area");
             play.expectNothing([&] { play.tap({centre.x, 270}); }, "the bar's band");
             play.expectPass([&] { play.tap(centre); });
         }
@@ -84,8 +84,8 @@ TEST(TapPick, NoDrawnDecoyReachesTheRightObjectsHitArea) {
             const float dh = decoy->contentSize().height * std::abs(decoy->scaleY()) / 2;
             const bool apartInX = d.x + dw <= t.x - tw || d.x - dw >= t.x + tw;
             const bool apartInY = d.y + dh <= t.y - th || d.y - dh >= t.y + th;
-            EXPECT_TRUE(apartInX || apartInY) << name << " drawn at (" << d.x << ", " << d.y << ") "
-                                              << 2 * dw << " by " << 2 * dh;
+            EXPECT_TRUE(apartInX || apartInY)
+                << name << " drawn at (" << d.x << ", " << d.y << ") " << 2 * dw << " by " << 2 * dh;
         }
     }
 }

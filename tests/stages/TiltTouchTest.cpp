@@ -381,30 +381,14 @@ TEST(TiltTouch, LeftTurnThenRightTakesItsThreeStepsOnlyInOrder) {
         const engine::Size size = left->contentSize();
         for (const char* s = c.steps; *s && play.isShown(); ++s) {
             switch (*s) {
-            case 'L':
-                play.tap(l);
-                break;
-            case 'R':
-                play.tap(r);
-                break;
-            case 'l':
-                play.tap({l.x, l.y + size.height / 2 + 29});
-                break;
-            case 'x':
-                play.tap({l.x - size.width / 2 - 1, l.y});
-                break;
-            case 'E':
-                play.tap({240, 40});
-                break;
-            case 'P':
-                play.hold(Posture::PortraitLeft, 2);
-                break;
-            case 'Q':
-                play.hold(Posture::PortraitRight, 2);
-                break;
-            case 'B':
-                play.hold(Posture::Upright, 2);
-                break;
+            case 'L': play.tap(l); break;
+            case 'R': play.tap(r); break;
+            case 'l': play.tap({l.x, l.y + size.height / 2 + 29}); break;
+            case 'x': play.tap({l.x - size.width / 2 - 1, l.y}); break;
+            case 'E': play.tap({240, 40}); break;
+            case 'P': play.hold(Posture::PortraitLeft, 2); break;
+            case 'Q': play.hold(Posture::PortraitRight, 2); break;
+            case 'B': play.hold(Posture::Upright, 2); break;
             }
         }
         EXPECT_EQ(play.clicks(), c.clicks) << c.steps;

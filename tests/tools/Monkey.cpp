@@ -106,16 +106,11 @@ private:
 
     double reading() {
         switch (pick(12)) {
-        case 0:
-            return std::numeric_limits<double>::quiet_NaN();
-        case 1:
-            return std::numeric_limits<double>::infinity();
-        case 2:
-            return -std::numeric_limits<double>::infinity();
-        case 3:
-            return pick(2) ? 1e300 : -1e300;
-        default:
-            return std::uniform_real_distribution<double>(-3, 3)(rng_);
+        case 0: return std::numeric_limits<double>::quiet_NaN();
+        case 1: return std::numeric_limits<double>::infinity();
+        case 2: return -std::numeric_limits<double>::infinity();
+        case 3: return pick(2) ? 1e300 : -1e300;
+        default: return std::uniform_real_distribution<double>(-3, 3)(rng_);
         }
     }
 

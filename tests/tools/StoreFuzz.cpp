@@ -293,15 +293,9 @@ Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
     const uint64_t turn = index / kKinds;
     Case c;
     switch (index % kKinds) {
-    case 0:
-        c = {"damaged bytes", flipBytes(file, rng)};
-        break;
-    case 1:
-        c = {"bytes inserted and removed", spliceBytes(file, rng)};
-        break;
-    case 2:
-        c = {"truncated", file.substr(0, rng() % (file.size() + 1))};
-        break;
+    case 0: c = {"damaged bytes", flipBytes(file, rng)}; break;
+    case 1: c = {"bytes inserted and removed", spliceBytes(file, rng)}; break;
+    case 2: c = {"truncated", file.substr(0, rng() % (file.size() + 1))}; break;
     case 3:
         // Turn by turn every game key meets every kind (225 turns), now and then with a second.
         record[turn % record.size()].second = kWrongKinds[(turn / record.size()) % kWrongKinds.size()];
@@ -319,15 +313,9 @@ Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
     case 5: {
         Entry& e = someKey();
         switch (rng() % 3) {
-        case 0:
-            e.first.clear(), e.second.clear();
-            break; // dropped below
-        case 1:
-            e.first[rng() % e.first.size()] = static_cast<char>('a' + rng() % 26);
-            break;
-        default:
-            record.push_back({e.first, numberElement(rng)});
-            break;
+        case 0: e.first.clear(), e.second.clear(); break; // dropped below
+        case 1: e.first[rng() % e.first.size()] = static_cast<char>('a' + rng() % 26); break;
+        default: record.push_back({e.first, numberElement(rng)}); break;
         }
         std::erase_if(record, [](const Entry& x) { return x.first.empty(); });
         c = {"keys dropped, misspelt or doubled", xml(record)};
@@ -430,25 +418,15 @@ std::vector<fs::path> keptCopies(const std::string& dir) {
 
 void place(const Case& c, const fs::path& file) {
     switch (c.special) {
-    case Special::None:
-        std::ofstream(file, std::ios::binary) << c.bytes;
-        break;
-    case Special::Folder:
-        fs::create_directory(file);
-        break;
-    case Special::Pipe:
-        ::mkfifo(file.c_str(), 0600);
-        break;
-    case Special::EndlessDevice:
-        fs::create_symlink("/dev/zero", file);
-        break;
+    case Special::None: std::ofstream(file, std::ios::binary) << c.bytes; break;
+    case Special::Folder: fs::create_directory(file); break;
+    case Special::Pipe: ::mkfifo(file.c_str(), 0600); break;
+    case Special::EndlessDevice: fs::create_symlink("/dev/zero", file); break;
     case Special::TooLarge:
         std::ofstream(file, std::ios::binary) << "<?xml";
         fs::resize_file(file, UserDefaults::kMaxFileBytes + 1);
         break;
-    case Special::LinkToNothing:
-        fs::create_symlink(file.string() + ".gone", file);
-        break;
+    case Special::LinkToNothing: fs::create_symlink(file.string() + ".gone", file); break;
     }
 }
 
