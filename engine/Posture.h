@@ -16,7 +16,7 @@ enum class Posture { Upright, UpsideDown, PortraitLeft, PortraitRight, FaceUp, F
 struct PostureInfo {
     Posture posture;
     std::string_view name;
-    double roll;  // degrees
+    double roll; // degrees
     double pitch; // degrees
     Acceleration reading;
 };
