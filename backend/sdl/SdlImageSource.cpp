@@ -59,7 +59,7 @@ SdlImageSource::~SdlImageSource() {
         queue_.clear();
     }
     changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_) SDL_WaitThread(worker_, nullptr);
     for (auto& [name, decoded] : done_) SDL_FreeSurface(decoded.surface);
     for (auto& [name, upload] : uploads_) {
         SDL_FreeSurface(upload.decoded.surface);
@@ -163,13 +163,14 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
 }
 
 void SdlImageSource::startDecoding() {
-    // SDL keeps per-thread state (its error text) for a thread it did not start; the worker
-    // frees it as it ends, or every run would leak it.
-    if (background_ && !worker_.joinable())
-        worker_ = std::thread([this] {
-            work();
-            SDL_TLSCleanup();
-        });
+    // An SDL thread, so that SDL frees what it keeps per thread (the error text) when it ends.
+    if (background_ && !worker_)
+        worker_ = SDL_CreateThread(
+            [](void* self) {
+                static_cast<SdlImageSource*>(self)->work();
+                return 0;
+            },
+            "wobble-images", this);
 }
 
 void SdlImageSource::uploadAhead(double budgetSeconds) {

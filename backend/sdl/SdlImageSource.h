@@ -20,7 +20,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace backend {
 
@@ -84,7 +83,7 @@ private:
     std::set<std::string> inFlight_; // queued or being decoded
     std::map<std::string, Decoded> done_; // decoded, not yet loaded
     bool stopping_ = false;
-    std::thread worker_;
+    SDL_Thread* worker_ = nullptr;
     std::map<std::string, Upload> uploads_; // main thread only
     std::map<std::string, long> askedIn_; // main thread only: the round each was last asked for
     long round_ = 0;
