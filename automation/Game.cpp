@@ -115,6 +115,9 @@ void Game::boot() {
 Game::~Game() { teardown(); }
 
 void Game::teardown() {
+    // The saves of the game's last frames (the termination save among them) reach the disk
+    // before the folder is let go.
+    platform::UserDefaults::standard().flush();
     resetProcessState();
     platform::Application::get().setDelegate(nullptr);
     delegate_.reset();
@@ -182,7 +185,8 @@ void Game::writeStore(const Options& options) const {
             throw std::invalid_argument("stored value for " + key + " must be a number or a boolean, not " +
                                         value.dump());
     }
-    if (!store.synchronize()) throw std::runtime_error("cannot write the store in " + dataDir_);
+    if (!store.synchronize() || !store.flush())
+        throw std::runtime_error("cannot write the store in " + dataDir_);
     store.reset();
 }
 

@@ -171,6 +171,8 @@ Json StateReader::nodes(const engine::Scene* scene) {
 }
 
 Json StateReader::savedStore(const std::string& dataDir) {
+    // What the game asked to save, finished.
+    platform::UserDefaults::standard().flush();
     const std::filesystem::path file = std::filesystem::path(dataDir) / platform::UserDefaults::kFileName;
     std::string bytes, problem;
     if (platform::PropertyList::readFile(file.string(), platform::UserDefaults::kMaxFileBytes, bytes,

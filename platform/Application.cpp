@@ -53,7 +53,11 @@ void Application::handleLifecycle(LifecycleEvent event) {
     case LifecycleEvent::EnterBackground: delegate_->applicationDidEnterBackground(); break;
     case LifecycleEvent::EnterForeground: delegate_->applicationWillEnterForeground(); break;
     case LifecycleEvent::MemoryWarning: delegate_->applicationDidReceiveMemoryWarning(); break;
-    case LifecycleEvent::Terminate: delegate_->applicationWillTerminate(); break;
+    case LifecycleEvent::Terminate:
+        delegate_->applicationWillTerminate();
+        // The process may end right after: the termination save is on disk first.
+        UserDefaults::standard().flush();
+        break;
     case LifecycleEvent::SignificantTimeChange: delegate_->applicationSignificantTimeChange(); break;
     }
     syncOverlay();

@@ -1,10 +1,6 @@
-// The store's file handling. The order of a save is what makes it crash-safe:
-//   1. the whole new store is written to a new file of a name no other file has
-//      ("defaults.plist.saving-XXXXXX") and fsync'ed,
-//   2. it is renamed over "defaults.plist" (atomic on one file system),
-//   3. the folder is fsync'ed so the rename itself survives a power cut.
-// A crash before 2 leaves the old store and a stray ".saving-" file, which the next open removes;
-// whatever else bears such a name (a folder, say) is named and left alone, and saves go on.
+// The store's file handling. A save is written by StoreWriter, crash-safe: a crash leaves the old
+// store and at most a stray ".saving-" file, which the next open removes; whatever else bears such
+// a name (a folder, say) is named and left alone, and saves go on.
 #include "platform/UserDefaults.h"
 
 #include "platform/Application.h"
@@ -91,6 +87,7 @@ std::string UserDefaults::filePath() const {
 }
 
 void UserDefaults::open(const std::string& directory) {
+    finishWrites();
     directory_ = directory;
     values_.clear();
     readBytes_.clear();
@@ -101,6 +98,7 @@ void UserDefaults::open(const std::string& directory) {
 }
 
 void UserDefaults::reset() {
+    finishWrites();
     directory_.clear();
     values_.clear();
     readBytes_.clear();
@@ -277,22 +275,14 @@ void UserDefaults::removeValue(const std::string& key) {
 
 bool UserDefaults::synchronize() {
     ensureOpen();
-    if (!dirty_) return true;
+    reportProblems();
+    if (!dirty_ && !(writer_ && writer_->lastFailed())) return true;
     if (directory_.empty()) return false;
     if (saveBlocked_) {
         Console::warn(filePath() + ": not saving, so as not to overwrite the store that could not be read");
         return false;
     }
-    if (!writeFile()) return false;
-    dirty_ = false;
-    return true;
-}
-
-bool UserDefaults::writeFile() {
     const std::string path = filePath();
-    std::error_code ec;
-    fs::create_directories(directory_, ec);
-
     plist_t dict = plist_new_dict();
     for (const auto& [key, value] : values_) {
         if (plist_t p = toPlist(value)) plist_dict_set_item(dict, key.c_str(), p);
@@ -308,46 +298,27 @@ bool UserDefaults::writeFile() {
     std::string bytes(xml, length);
     plist_to_xml_free(xml);
 
-    // A name of its own for every save, so nothing else in the folder, and no other save, is
-    // ever written through.
-    std::string saving = path + kSavingSuffix + "-XXXXXX";
-    auto fail = [&](const char* step) {
-        Console::warn(saving + ": " + step + " failed (" + std::strerror(errno) +
-                      "); the store was not saved");
-        return false;
-    };
-    const int fd = ::mkostemp(saving.data(), O_CLOEXEC);
-    if (fd < 0) return fail("creating the file");
-    if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(saving.c_str());
-        errno = saved;
-        return fail("writing");
-    }
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(saving.c_str());
-        errno = saved;
-        return fail("closing");
-    }
-    const int renamed =
-        rename_ ? rename_(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
-    if (renamed != 0) {
-        const int saved = errno;
-        ::unlink(saving.c_str());
-        errno = saved;
-        Console::warn(path + ": replacing the store failed (" + std::strerror(errno) +
-                      "); the previous save is kept");
-        return false;
-    }
-    // Makes the rename durable; a failure here loses nothing already written.
-    const int dirFd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    if (!writer_) writer_ = std::make_unique<StoreWriter>();
+    writer_->write(directory_, path, std::move(bytes), rename_);
+    dirty_ = false;
     return true;
+}
+
+bool UserDefaults::flush() {
+    if (!writer_) return true;
+    const bool written = writer_->flush();
+    reportProblems();
+    return written;
+}
+
+void UserDefaults::reportProblems() {
+    if (!writer_) return;
+    for (const std::string& problem : writer_->takeProblems()) Console::warn(problem);
+}
+
+void UserDefaults::finishWrites() {
+    flush();
+    writer_.reset();
 }
 
 } // namespace platform

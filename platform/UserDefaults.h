@@ -1,18 +1,21 @@
 // The user-defaults store: integers, floats and booleans by key, kept in memory and written by
 // synchronize() to "defaults.plist" (an XML property list, readable by plistutil) in the data
-// folder. A save writes a new temporary file of its own, flushes and fsyncs it, then renames it over
-// the old file, so a crash at any point leaves either the old store or the new one, never half.
+// folder. A save hands a copy of the store to the store's writer thread, which writes a new
+// temporary file of its own, fsyncs it, then renames it over the old file, so a crash at any point
+// leaves either the old store or the new one, never half; flush() waits for those writes.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
 // store refuses to save rather than overwrite what it could not read. Main thread only.
 #pragma once
 
 #include "platform/PlistValue.h"
+#include "platform/StoreWriter.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -27,6 +30,11 @@ public:
     // The game's store. Opens itself on first use in the host's data folder, unless open() or
     // setDirectory() chose another one first.
     static UserDefaults& standard();
+
+    UserDefaults() = default;
+    UserDefaults(UserDefaults&&) = default;
+    // Every save asked is on disk before the store goes.
+    ~UserDefaults() = default;
 
     // Reads the store of `directory` (created if missing), dropping what this object held.
     void open(const std::string& directory);
@@ -49,9 +57,13 @@ public:
     const PlistValue* valueForKey(const std::string& key);
     void removeValue(const std::string& key);
 
-    // Writes the store if it changed since the last save. Answers whether the file now holds
-    // what memory holds; a failed save keeps the old file and reports why.
+    // Saves the store if it changed since the last save (or the last save failed): the writer
+    // thread puts it on disk. Answers whether the save was accepted; a store that must not be
+    // written (one that could not be read nor moved aside) refuses.
     bool synchronize();
+    // Waits until every save asked so far is on disk, reporting failed writes on the console.
+    // Answers whether the latest one succeeded (a failed save keeps the old file).
+    bool flush();
 
     // For a store that was read but whose values the game cannot all use: copies the file as it
     // was read to a "defaults.plist.damaged-<time>" beside it and says so ("<file>: <problem>;
@@ -59,12 +71,14 @@ public:
     // that the file is never overwritten. Answers whether the copy was kept.
     bool keepCopyAside(const std::string& problem, const std::string& consequence);
 
-    // Back to unopened and empty; the next use opens the host's data folder again (tests).
+    // Finishes the saves asked, then back to unopened and empty; the next use opens the host's
+    // data folder again (tests).
     void reset();
 
     // Tests: replaces rename(2) (for saves and for moving a damaged store aside) to simulate a
-    // crash or a failure; set it before open() to fail the move aside.
-    using RenameFunction = std::function<int(const char* from, const char* to)>;
+    // crash or a failure; set it before open() to fail the move aside. A save uses the one set
+    // when it was asked.
+    using RenameFunction = StoreWriter::RenameFunction;
     void setRenameForTesting(RenameFunction rename) { rename_ = std::move(rename); }
 
 private:
@@ -73,7 +87,8 @@ private:
     void removeUnfinishedSaves();
     void moveAside(const std::string& problem);
     std::string damagedCopyName() const;
-    bool writeFile();
+    void reportProblems();
+    void finishWrites();
 
     std::string directory_;
     bool opened_ = false;
@@ -84,6 +99,8 @@ private:
     // The file's bytes as this store read them (for keepCopyAside).
     std::string readBytes_;
     RenameFunction rename_;
+    // Started by the first save; a new one for every folder opened.
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 } // namespace platform

@@ -11,10 +11,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <mutex>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +38,9 @@ std::string nested(int depth) {
            "<key>a</key>" +
            body + "</dict></plist>";
 }
+
+// A save as a reader of the file sees it: asked, then on disk.
+bool saveNow(UserDefaults& store) { return store.synchronize() && store.flush(); }
 
 class UserDefaultsTest : public ::testing::Test {
 protected:
@@ -68,7 +76,7 @@ TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesASaveAndAReload) {
         store.setFloat(-5.0f, "life");
         store.setBool(true, "settingSound");
         store.setBool(false, "settingMusic");
-        ASSERT_TRUE(store.synchronize());
+        ASSERT_TRUE(saveNow(store));
     }
     UserDefaults store = relaunch();
     EXPECT_EQ(store.integerForKey("checkptNum"), -1);
@@ -96,7 +104,7 @@ TEST_F(UserDefaultsTest, TheFileIsAnXmlPropertyListOfTypedValues) {
     store.setInteger(7, "stageNum");
     store.setFloat(100, "life");
     store.setBool(true, "settingVibration");
-    ASSERT_TRUE(store.synchronize());
+    ASSERT_TRUE(saveNow(store));
     const std::string xml = folder.read("defaults.plist");
     EXPECT_EQ(xml.rfind("<?xml", 0), 0u);
     auto root = platform::PropertyList::parse(xml);
@@ -157,7 +165,7 @@ TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
 
         // The new store saves beside the kept copy.
         store.setInteger(0, "stageIdx");
-        ASSERT_TRUE(store.synchronize());
+        ASSERT_TRUE(saveNow(store));
         EXPECT_EQ(here.read(names[0]), c.bytes);
         EXPECT_EQ(here.names().size(), 2u);
     }
@@ -201,7 +209,7 @@ TEST_F(UserDefaultsTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind("defaults.plist.damaged-", 0), 0u);
         store.setInteger(0, "stageIdx");
-        ASSERT_TRUE(store.synchronize());
+        ASSERT_TRUE(saveNow(store));
         EXPECT_EQ(here.names().size(), 2u);
     }
     alarm(0);
@@ -218,7 +226,7 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_FALSE(store.hasValue("stageIdx"));
     store.setRenameForTesting(nullptr);
     store.setInteger(3, "stageIdx");
-    EXPECT_FALSE(store.synchronize());
+    EXPECT_FALSE(saveNow(store));
     EXPECT_EQ(folder.read("defaults.plist"), "garbage");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
 }
@@ -226,7 +234,7 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
 TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
     UserDefaults store = relaunch();
     store.setInteger(5, "stageIdx");
-    ASSERT_TRUE(store.synchronize());
+    ASSERT_TRUE(saveNow(store));
     const std::string saved = folder.read("defaults.plist");
 
     // The rename fails (or the game dies just before it): the old file is untouched.
@@ -235,28 +243,73 @@ TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
         return -1;
     });
     store.setInteger(6, "stageIdx");
-    EXPECT_FALSE(store.synchronize());
+    EXPECT_TRUE(store.synchronize()); // asked; the writer finds out
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush()); // still not saved, and not said again
     EXPECT_EQ(folder.read("defaults.plist"), saved);
     EXPECT_EQ(relaunch().integerForKey("stageIdx"), 5);
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find(folder.file("defaults.plist") + ": replacing the store failed"),
+              std::string::npos)
+        << Console::warnings()[0];
+    Console::clear();
 
     // Once renames work again the unsaved change still goes out.
     store.setRenameForTesting(nullptr);
-    EXPECT_TRUE(store.synchronize());
+    EXPECT_TRUE(saveNow(store));
     EXPECT_EQ(relaunch().integerForKey("stageIdx"), 6);
+    EXPECT_TRUE(Console::warnings().empty());
+}
+
+// Saves are written while the game goes on: those asked during a slow write wait for it and only
+// the latest of them is written next, so the file never goes back to an older store; a store
+// that goes away (as the game quits) first puts on disk everything it was asked to save.
+TEST_F(UserDefaultsTest, SavesReachTheFileInOrderAndAllOfThemBeforeTheStoreGoes) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::vector<int64_t> written; // stageIdx of each file renamed over the store
+    {
+        UserDefaults store = relaunch();
+        store.setRenameForTesting([&](const char* from, const char* to) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+            std::ifstream in(from, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            written.push_back(platform::PropertyList::parse(bytes)->find("stageIdx")->asInteger());
+            return std::rename(from, to);
+        });
+        for (int i = 1; i <= 50; ++i) {
+            store.setInteger(i, "stageIdx");
+            ASSERT_TRUE(store.synchronize()); // while the first write is held up
+        }
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    }
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 50);
+    ASSERT_FALSE(written.empty());
+    EXPECT_LE(written.size(), 2u) << "the saves that waited are written as one";
+    EXPECT_TRUE(std::is_sorted(written.begin(), written.end()) &&
+                std::adjacent_find(written.begin(), written.end()) == written.end());
+    EXPECT_EQ(written.back(), 50);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
 }
 
 TEST_F(UserDefaultsTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {
     {
         UserDefaults store = relaunch();
         store.setInteger(9, "stageIdx");
-        ASSERT_TRUE(store.synchronize());
+        ASSERT_TRUE(saveNow(store));
     }
     // What a crash in the middle of writing the next save leaves behind.
     folder.write("defaults.plist.saving", "<?xml version=\"1.0\"?><plist><dict><key>stageIdx</key><integ");
     UserDefaults store = relaunch();
     EXPECT_EQ(store.integerForKey("stageIdx"), 9);
     store.setInteger(10, "stageIdx");
-    ASSERT_TRUE(store.synchronize());
+    ASSERT_TRUE(saveNow(store));
     EXPECT_EQ(relaunch().integerForKey("stageIdx"), 10);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
 }
@@ -281,7 +334,7 @@ TEST_F(UserDefaultsTest, ALeftoverThatIsNotAFileIsNamedAndSavesGoOn) {
     }
     for (int save = 1; save <= 3; ++save) {
         store.setInteger(save, "stageIdx");
-        ASSERT_TRUE(store.synchronize()) << "save " << save;
+        ASSERT_TRUE(saveNow(store)) << "save " << save;
     }
     EXPECT_EQ(relaunch().integerForKey("stageIdx"), 3);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"defaults.plist", "defaults.plist.saving"}));
@@ -292,10 +345,10 @@ TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChange
     const std::string nested = folder.file("a/b");
     UserDefaults store;
     store.open(nested);
-    EXPECT_TRUE(store.synchronize()); // nothing to write yet
+    EXPECT_TRUE(saveNow(store)); // nothing to write yet
     EXPECT_FALSE(std::filesystem::exists(nested + "/defaults.plist"));
     store.setBool(true, "settingSound");
-    ASSERT_TRUE(store.synchronize());
+    ASSERT_TRUE(saveNow(store));
     UserDefaults again;
     again.open(nested);
     EXPECT_TRUE(again.boolForKey("settingSound"));

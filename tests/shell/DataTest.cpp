@@ -247,6 +247,7 @@ TEST_F(DataTest, ARecordWithoutAUsableStageIndexStartsAsNewButIsKeptAside) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
+        store().flush(); // the last launch has written its saves
         std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << c.text;
         platform::Console::clear();
         relaunch();
@@ -298,6 +299,7 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
         SCOPED_TRACE(std::string(c.key) + " " + c.element);
         for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
         const std::string text = storeText({{c.key, c.element}});
+        store().flush(); // the last launch has written its saves
         std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << text;
         platform::Console::clear();
         relaunch();
@@ -318,6 +320,7 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
     }
     // The whole record, as the game writes it, is taken as it is.
     for (const auto& copy : damagedCopies(dir)) std::filesystem::remove(copy);
+    store().flush(); // the last launch has written its saves
     std::ofstream(std::filesystem::path(dir) / "defaults.plist", std::ios::binary) << storeText();
     platform::Console::clear();
     relaunch();

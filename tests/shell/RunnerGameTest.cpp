@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -405,6 +406,7 @@ TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
     EXPECT_EQ(line.find("foreign"), std::string::npos);
 
     game.event(platform::LifecycleEvent::EnterBackground); // saves
+    platform::UserDefaults::standard().flush();
     const auto store = platform::PropertyList::parse(
         [&] {
             std::ifstream in(game.dataDir() + "/defaults.plist", std::ios::binary);

@@ -141,6 +141,7 @@ Seeds makeSeeds(const std::string& dir) {
         Data::initData();
         set(Data::get());
         Data::saveToDisk();
+        store.flush();
         seeds.files.push_back(readAll(fs::path(dir) / UserDefaults::kFileName));
         seeds.files.push_back(binary(seeds.files.back()));
         const Data& d = Data::get();
@@ -464,6 +465,7 @@ void launch(const std::string& dir) {
 Outcome run(const Case& c, const std::string& dir) {
     Outcome out;
     auto fail = [&](const std::string& what) { out.failures.push_back(what); };
+    UserDefaults::standard().flush(); // the last case's save is written before the folder is emptied
     for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     const fs::path file = fs::path(dir) / UserDefaults::kFileName;
     place(c, file);
