@@ -110,11 +110,13 @@ std::string StoreWriter::writeFile(const std::string& directory, const std::stri
         ::unlink(saving.c_str());
         return fail("closing", saved);
     }
-    const int renamed = rename ? rename(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
+    const int renamed =
+        rename ? rename(saving.c_str(), path.c_str()) : std::rename(saving.c_str(), path.c_str());
     if (renamed != 0) {
         const int saved = errno;
         ::unlink(saving.c_str());
-        return path + ": replacing the store failed (" + std::strerror(saved) + "); the previous save is kept";
+        return path + ": replacing the store failed (" + std::strerror(saved) +
+               "); the previous save is kept";
     }
     // Makes the rename durable; a failure here loses nothing already written.
     const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
