@@ -30,7 +30,12 @@ constexpr int16_t kValues[] = {1, 2, 5, 10};
 constexpr int16_t kPrice = 24;
 constexpr float kTopBandY = 232;
 
-std::string dollars(int16_t amount) { return "$" + std::to_string(amount); }
+// Appended rather than "$" + ...: a release build's -Wrestrict false alarm on the latter.
+std::string dollars(int16_t amount) {
+    std::string text = "$";
+    text += std::to_string(amount);
+    return text;
+}
 } // namespace
 
 void PriceTag::initStage() {
