@@ -18,9 +18,7 @@
 
 namespace platform {
 
-namespace {
-
-bool writeAll(int fd, const char* data, size_t size) {
+bool StoreWriter::writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -32,8 +30,6 @@ bool writeAll(int fd, const char* data, size_t size) {
     }
     return true;
 }
-
-} // namespace
 
 StoreWriter::~StoreWriter() {
     {

@@ -41,6 +41,9 @@ public:
     // The crash-safe write itself, on the calling thread. Answers the problem, empty on success.
     static std::string writeFile(const std::string& directory, const std::string& path,
                                  const std::string& bytes, const RenameFunction& rename);
+    // Every byte to the file descriptor, through interrupted and partial writes; false on an error
+    // (errno says which).
+    static bool writeAll(int fd, const char* data, size_t size);
 
 private:
     struct Job {

@@ -62,19 +62,6 @@ std::string timestamp() {
     return buffer;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -200,7 +187,8 @@ bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& 
     const std::string target = damagedCopyName();
     // A new file of its own (never over another), flushed before the save that replaces the store.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool kept = fd >= 0 && writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
+    bool kept =
+        fd >= 0 && StoreWriter::writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
     const int saved = errno;
     if (fd >= 0 && ::close(fd) != 0) kept = false;
     if (!kept) {
