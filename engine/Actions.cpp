@@ -44,8 +44,8 @@ Ptr<RotateTo> RotateTo::create(float duration, float degrees) {
 Ptr<Action> RotateTo::clone() const { return RotateTo::create(duration_, end_); }
 void RotateTo::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    start_ = target->rotation();
-    delta_ = end_ - start_;
+    delta_ = std::remainder(end_ - target->rotation(), 360.0f);
+    start_ = end_ - delta_;
 }
 void RotateTo::update(float t) {
     if (target_) target_->setRotation(t == 1 ? end_ : start_ + delta_ * t);

@@ -44,6 +44,8 @@ private:
     Point by_;
 };
 
+// Turns the short way round: from the node's angle brought within half a turn of the target, so a
+// node left at 360 turns to 5 by 5 degrees, not by -355. It ends on exactly the target angle.
 class RotateTo : public Action {
 public:
     static Ptr<RotateTo> create(float duration, float degrees);

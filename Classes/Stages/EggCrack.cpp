@@ -17,7 +17,6 @@
 #include "engine/Director.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -142,9 +141,6 @@ void EggCrack::resetEgg(float) {
     crack->setPosition(egg->position().x, crack->position().y);
     crack->setVisible(true);
     eggTop->setVisible(false);
-    // The jump's full turn leaves the egg at 360 degrees: upright, but a rotate-to from there would
-    // wobble the long way round, a whole turn each tap. Back to the same angle within a half turn.
-    egg->setRotation(std::remainder(egg->rotation(), 360.0f));
     isAnimating = false;
     unschedule(&EggCrack::resetEgg);
 }

@@ -282,6 +282,29 @@ TEST_F(ActionTest, SeveralActionsRunOnOneNodeAtOnce) {
     EXPECT_EQ(node->opacity(), 0);
 }
 
+// A rotate-to turns the short way round from wherever a full turn left the node (every frame's
+// angle lies on the short arc between the two), and ends on exactly its target.
+TEST_F(ActionTest, RotateToTurnsTheShortWayRound) {
+    struct Case {
+        float from, to, arc; // the short arc, signed
+    };
+    const Case cases[] = {{360, 5, 5}, {0, 350, -10}, {-350, 0, -10}, {90, -80, -170}, {0, 45, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Scene* scene = runScene();
+        Node* node = scene->addChild(Node::create());
+        node->setRotation(c.from);
+        node->runAction(RotateTo::create(0.2f, c.to));
+        for (int i = 0; i < 14; ++i) {
+            frames(1);
+            const float turned = std::remainder(node->rotation() - c.from, 360.0f);
+            EXPECT_LE(std::abs(turned), std::abs(c.arc) + 1e-3f) << "frame " << i;
+            EXPECT_GE(turned * c.arc, -1e-3f) << "frame " << i << ": turning the long way";
+        }
+        EXPECT_EQ(node->rotation(), c.to);
+    }
+}
+
 TEST_F(ActionTest, StoppingABlinkLeavesTheVisibilityAsItIs) {
     Scene* scene = runScene();
     Node* node = scene->addChild(Node::create());
