@@ -71,6 +71,13 @@ public:
         keyUp(SDLK_LCTRL);
     }
 
+    // The window's close button.
+    void closeWindow() {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        push(e);
+    }
+
     // --- keys ------------------------------------------------------------------------------------
     void keyDown(SDL_Keycode k) { keyEvent(SDL_KEYDOWN, k); }
     void keyUp(SDL_Keycode k) { keyEvent(SDL_KEYUP, k); }

@@ -62,10 +62,4 @@ void DesktopPlayer::turn(Turn way, int frames, bool fine) {
     if (fine) desk_.keyUp(SDLK_LSHIFT);
 }
 
-// The window's close button.
-void DesktopPlayer::quit() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-    game_.frames(1);
-}
+void DesktopPlayer::quit() { desk_.closeWindow(); }
