@@ -1,9 +1,10 @@
 // The one mechanism behind every list the engine walks while calling out (touch handlers, timers,
 // per-frame updates, running actions): while a walk is under way, a removal only marks the entry
-// (it is skipped from then on) and an addition waits; when the outermost walk ends, marked entries
-// are swept first, then waiting ones join the walk order. Outside a walk both happen at once.
+// (it is skipped from then on) and an addition waits; when the outermost walk ends, waiting entries
+// join the walk order, then marked entries are swept. Outside a walk both happen at once.
 // Entries are destroyed only after the list is consistent again, so a destructor that reaches back
 // into the list (a node freed with its last action) is safe. T needs a `bool removed` member.
+// WARNING: main thread only (nothing here locks), and each list has a pool of its own.
 //
 // Every entry has a handle that stays valid until the entry is swept, so the lists' owners keep
 // their own lookups (by node, by handler) and nothing here searches: adding, removing and
@@ -20,7 +21,8 @@
 
 namespace engine {
 
-// Appends new entries at the end.
+// Appends new entries at the end. Its rank is a dummy: unranked lists store 0 beside every entry
+// so that both kinds of list share one slot type.
 struct AppendOrder {
     static constexpr bool kRanked = false;
     static constexpr bool kNewestFirst = false;
@@ -124,21 +126,17 @@ public:
 
     // Removes every live and waiting entry; `onRemove` sees each one as it is marked.
     template <class OnRemove> void removeAll(OnRemove onRemove) {
-        for (Handle h = slots_.begin(); h != slots_.end(); ++h) {
-            T& item = get(h);
-            if (item.removed) continue;
-            item.removed = true;
-            onRemove(item);
-            marked_.push_back(h);
-        }
-        if (depth_ == 0) settle();
+        std::vector<Handle> all;
+        all.reserve(slots_.size());
+        for (Handle h = slots_.begin(); h != slots_.end(); ++h) all.push_back(h);
+        removeEach(all, onRemove);
     }
     void removeAll() {
         removeAll([](T&) {});
     }
 
 private:
-    // Removals first, then the entries that waited. Swept entries are destroyed last, newest mark
+    // The entries that waited first, then removals. Swept entries are destroyed last, newest mark
     // first, with the list held open so that whatever their destructors change waits for the
     // next round.
     void settle() {
@@ -174,6 +172,7 @@ private:
     }
 
     // Entries come and go with nodes; a pool keeps them together and their allocation cheap.
+    // NOTE: declared before the slots, so that it is built before them and outlives them.
     std::pmr::unsynchronized_pool_resource pool_;
     Slots slots_{&pool_};
     std::vector<Handle> waiting_;

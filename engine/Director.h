@@ -12,7 +12,9 @@
 // Transitions: the incoming scene enters when the transition starts (its timers and actions run);
 // the outgoing scene keeps running until the end, then exits and is cleaned up. No touches are
 // delivered from the moment a transition is asked for until it ends. A replace asked for while a
-// transition runs first finishes the running one at once.
+// transition runs first finishes the running one at once. A scene change asked for while paused is
+// still installed at step 3, but its transition does not step (and its scene's timers and actions
+// do not run) until resume.
 // NOTE: a scene that leaves is exited and cleaned up at once but held until step 4 of its frame
 // (touch deliveries are step 1), so a callback that replaced the scene from inside it, and so
 // ended its transition, still runs on live nodes: its own and every ancestor's.

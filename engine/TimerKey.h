@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <typeindex>
 
 namespace engine {
@@ -14,6 +15,7 @@ struct TimerKey {
 
     template <class Fn> static TimerKey of(Fn fn) {
         static_assert(sizeof(Fn) <= sizeof(bytes), "member function pointer too large for a TimerKey");
+        static_assert(std::is_trivially_copyable_v<Fn>, "a TimerKey copies its callback's bytes");
         TimerKey key;
         key.type = typeid(Fn);
         std::memcpy(key.bytes.data(), &fn, sizeof(Fn));
