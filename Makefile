@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps build-release build-debug format clean
+.PHONY: play test deps build-release build-debug build-bench bench art format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,20 @@ build-debug: deps
 
 test: build-debug
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
+
+# The benchmarks, built optimised beside the release game (build/release/bench/<name>) and run one
+# after the other in the headless drivers; `make build-bench` only compiles them (CI does that).
+BENCH_PROGRAMS = $(notdir $(basename $(wildcard bench/*.cpp)))
+
+build-bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWOBBLECORK_TESTS=OFF -DWOBBLECORK_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build build/release -j $(JOBS) --target $(BENCH_PROGRAMS)
+
+bench: build-bench
+	@for b in $(BENCH_PROGRAMS); do \
+	  echo "== $$b"; \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/release/bench/$$b || exit 1; \
+	done
 
 # Every tracked C++ file laid out as .clang-format says; `make test` checks it (the format test).
 format: deps

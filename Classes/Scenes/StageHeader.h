@@ -62,11 +62,8 @@ public:
 
     // --- properties ----------------------------------------------------------------------------
     engine::Sprite* hintBtn() const { return hintBtn_; }
-    void setHintBtn(engine::Sprite* v) { hintBtn_ = v; }
     engine::ProgressBar* timeBar() const { return timeBar_; }
-    void setTimeBar(engine::ProgressBar* v) { timeBar_ = v; }
     PauseLayer* pauselayer() const { return pauselayer_; }
-    void setPauselayer(PauseLayer* v) { pauselayer_ = v; }
     bool isPausing() const { return isPausing_; }
     void setIsPausing(bool v) { isPausing_ = v; }
     bool isShadowing() const { return isShadowing_; }
