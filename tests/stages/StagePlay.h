@@ -236,8 +236,7 @@ private:
     void expectPassed(const Before& b) {
         const Place p = placeOf(name_);
         const std::string next = StageScene::defaultStageOrders()[static_cast<size_t>(p.idx + 1)];
-        // A next stage still being written shows nothing.
-        EXPECT_EQ(shown(), StageRegistry::get().contains(next) ? next : "") << name_ << " did not pass";
+        EXPECT_EQ(shown(), next) << name_ << " did not pass";
         EXPECT_EQ(data().stageIdx(), p.idx + 1) << name_;
         EXPECT_EQ(data().stageNum(), next == "CheckPoint" ? p.num : p.num + 1) << name_;
         EXPECT_EQ(data().furthestStageCleared(), p.num) << name_;

@@ -1,13 +1,14 @@
 // Every entry of the stage order, played where it stands: a built stage is created, shows every
 // picture it names (no sprite left without its image), and runs three seconds untouched without a
 // warning and without ending on its own (checkpoints and stages alike wait for the player). One
-// case per entry, named by its index and class, so a failure names its stage; an entry whose class
-// is not built yet is skipped, saying so. The registry test keeps the order and the registered
-// classes in step.
+// case per entry, named by its index and class, so a failure names its stage; an entry without a
+// class fails. The registry test keeps the order and the registered classes in step.
 #include "StageScene.h"
 #include "Stages/StageRegistry.h"
 #include "automation/Game.h"
 #include "platform/Console.h"
+
+#include "StageSolves.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class EveryEntry : public testing::TestWithParam<size_t> {};
 TEST_P(EveryEntry, StartsShowsItsPicturesAndWaits) {
     const size_t idx = GetParam();
     const std::string& name = order()[idx];
-    if (!StageRegistry::get().contains(name)) GTEST_SKIP() << name << " is not built yet";
+    ASSERT_TRUE(StageRegistry::get().contains(name)) << name << " has no registered class";
     int stageNum = 0, checkpoints = 0;
     for (size_t i = 0; i <= idx; ++i) (order()[i] == "CheckPoint" ? checkpoints : stageNum) += 1;
     const bool isCheckpoint = name == "CheckPoint";
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(StageSmoke, EveryEntry,
                          testing::Range<size_t>(0, StageScene::defaultStageOrders().size()), entryName);
 
 // A class registered under a misspelt name would never be played; an entry without its class shows
-// nothing and the bar runs out. Until every stage is built this says how many are.
+// nothing and the bar runs out; a stage without a solve could not be played through.
 TEST(StageRegistry, EveryClassIsInTheOrderAndEveryEntryHasItsClass) {
     const std::set<std::string> entries(order().begin(), order().end());
     for (const std::string& name : StageRegistry::get().names())
@@ -68,15 +69,13 @@ TEST(StageRegistry, EveryClassIsInTheOrderAndEveryEntryHasItsClass) {
     const auto stages =
         std::count_if(order().begin(), order().end(), [](const std::string& n) { return n != "CheckPoint"; });
     EXPECT_EQ(stages, 80);
-    const auto built = std::count_if(order().begin(), order().end(), [](const std::string& n) {
-        return n != "CheckPoint" && StageRegistry::get().contains(n);
-    });
-    EXPECT_TRUE(StageRegistry::get().contains("CheckPoint"));
-    if (built < stages) {
-        std::printf("%td of the %td stages are built\n", built, stages);
-        return;
+    for (const std::string& name : order()) {
+        EXPECT_TRUE(StageRegistry::get().contains(name)) << name << " is in the order but not registered";
+        // The playthroughs and the stage tests play every stage by its solve.
+        if (name != "CheckPoint") {
+            EXPECT_NE(solveOf(name), nullptr) << name << " has no solve";
+        }
     }
-    for (const std::string& name : order()) EXPECT_TRUE(StageRegistry::get().contains(name)) << name;
 }
 
 } // namespace

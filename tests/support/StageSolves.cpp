@@ -522,6 +522,6 @@ const StageSolve kSolves[] = {
 
 const StageSolve* solveOf(std::string_view stage) {
     for (const StageSolve& s : kSolves)
-        if (stage == s.stage && s.moves) return &s;
+        if (stage == s.stage) return &s;
     return nullptr;
 }

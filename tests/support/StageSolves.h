@@ -5,7 +5,7 @@
 // frames where a timer or a hold decides, and ends once the stage has passed (its last move, or
 // the frames that the pass takes after it).
 //
-//   if (const StageSolve* solve = solveOf("NailDown")) solve->play(hands);
+//   solveOf("NailDown")->play(hands);
 #pragma once
 
 #include "Player.h"
@@ -23,5 +23,5 @@ struct StageSolve {
     }
 };
 
-// The solve of that stage, or nullptr while the stage has none.
+// The solve of that stage; nullptr only for a name that is not a stage (every stage has one).
 const StageSolve* solveOf(std::string_view stage);
