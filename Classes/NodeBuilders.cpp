@@ -12,7 +12,7 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& image, float
 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, float x, float y,
                         engine::Color3B color) {
-    engine::Label* label = parent->addChild(engine::Label::create(text, kGameFont, size));
+    engine::Label* label = parent->addChild(engine::Label::create(text, engine::kGameFont, size));
     label->setColor(color);
     label->setPosition(x, y);
     return label;

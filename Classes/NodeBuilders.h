@@ -11,13 +11,10 @@
 
 namespace builders {
 
-// The lettering of every label the game writes.
-inline constexpr const char* kGameFont = "Marker Felt";
-
 // A sprite of that image centred at (x, y), at that scale, added to `parent`.
 engine::Sprite* addPicture(engine::Node* parent, const std::string& image, float x, float y, float scale = 1);
 
-// A label of that text in the game's font at that size, centred at (x, y), black unless another
+// A label of that text in the game's font (engine::kGameFont) at that size, centred at (x, y), black unless another
 // colour is given, added to `parent`.
 engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, float x, float y,
                         engine::Color3B color = engine::colors::black);

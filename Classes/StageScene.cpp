@@ -9,6 +9,7 @@
 #include "PicturePrefetch.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/StageHeader.h"
+#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "ZuboAppDelegate.h"
 
@@ -158,9 +159,11 @@ bool StageScene::init() {
     Sprite* bg = addChild(Sprite::create("bg.jpg"), -1);
     bg->setPosition(static_cast<float>(0.5 * win.width), static_cast<float>(0.5 * win.height));
 
-    instructionsLbl_ = addChild(Label::create("", {400, 100}, TextAlignment::Center, "Marker Felt", 25), 10);
+    instructionsLbl_ = addChild(Label::create("", {400, 100}, TextAlignment::Center,
+                                              mechanics::kInstructionFont, mechanics::kInstructionFontSize),
+                                10);
     instructionsLbl_->setPosition(static_cast<float>(0.5 * win.width), static_cast<float>(0.7 * win.height));
-    instructionsLbl_->setColor({53, 42, 12});
+    instructionsLbl_->setColor(mechanics::kInstructionColor);
 
     stageHeader_ = addChild(engine::create<StageHeader>(), 11);
 
@@ -342,4 +345,4 @@ bool StageScene::deductLife() {
 
 void StageScene::setInstruction(const std::string& text) { instructionsLbl_->setString(text); }
 void StageScene::setTextColorWhite() { instructionsLbl_->setColor({255, 255, 255}); }
-void StageScene::setTextColorBlack() { instructionsLbl_->setColor({53, 42, 12}); }
+void StageScene::setTextColorBlack() { instructionsLbl_->setColor(mechanics::kInstructionColor); }

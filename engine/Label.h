@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The lettering every label of the game is written in unless it names another family.
+inline constexpr const char* kGameFont = "Marker Felt";
+
 class Label : public Node {
 public:
     static Ptr<Label> create(const std::string& text, const std::string& font, float fontSize);

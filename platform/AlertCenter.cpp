@@ -20,7 +20,7 @@ namespace {
 
 // The game's own look: its lettering, a rounded panel of its warm paper with a dark ink rim,
 // and the buttons' words in its blue, the affirmative one (the last) in its green.
-constexpr const char* kFont = "Marker Felt";
+constexpr const char* kFont = engine::kGameFont;
 constexpr const char* kCornerImage = "alert-corner.png"; // the top-left corner, kCorner square
 constexpr float kPanelWidth = 280;
 constexpr float kPadding = 18;

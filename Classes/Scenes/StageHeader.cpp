@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 constexpr Color3B kBlack{0, 0, 0};
-const char* const kFont = "Marker Felt";
+const char* const kFont = engine::kGameFont;
 
 // A fraction of the window, computed in double and kept as a float.
 float frac(double f, float length) { return static_cast<float>(f * static_cast<double>(length)); }

@@ -20,10 +20,6 @@ using namespace engine;
 
 REGISTER_STAGE(GoldBar);
 
-namespace {
-constexpr float kTopBandY = 260;
-} // namespace
-
 void GoldBar::initStage() {
     const Size win = Director::get().winSize();
     goldBar = mechanics::addPicture(this, "gold-bar.png", 0.5f * win.width, 0.25f * win.height, 0.8f);
@@ -36,7 +32,7 @@ void GoldBar::initStage() {
 
 void GoldBar::touchesBegan(const TouchSet& touches, const TouchEvent&) {
     for (const Touch* touch : touches) {
-        if (Util::locationFromTouch(touch).y >= kTopBandY) {
+        if (Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) {
             deductLife();
             break;
         }

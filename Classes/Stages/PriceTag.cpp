@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kCoins[] = {"$1", "$2", "$5", "$10"};
 constexpr int16_t kValues[] = {1, 2, 5, 10};
 constexpr int16_t kPrice = 24;
-constexpr float kTopBandY = 232;
 
 // Appended rather than "$" + ...: a release build's -Wrestrict false alarm on the latter.
 std::string dollars(int16_t amount) {
@@ -89,7 +88,7 @@ void PriceTag::touchesBegan(const TouchSet&, const TouchEvent& event) {
         }
     }
     if (onTag) return;
-    if (Util::locationFromTouch(t).y > kTopBandY) deductLife();
+    if (Util::locationFromTouch(t).y > mechanics::kNearInstructionY) deductLife();
 }
 
 void PriceTag::touchesMoved(const TouchSet&, const TouchEvent& event) {

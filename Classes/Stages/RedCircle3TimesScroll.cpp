@@ -24,8 +24,6 @@ REGISTER_STAGE(RedCircle3TimesScroll);
 namespace {
 // The red circle's height at which the scroll stops for good.
 constexpr float kScrollStopY = 120;
-// Above this, near the instruction line, a touch is not a scroll.
-constexpr float kTopBandY = 232;
 } // namespace
 
 void RedCircle3TimesScroll::initStage() {
@@ -42,7 +40,8 @@ bool RedCircle3TimesScroll::touchBegan(Touch* touch, const TouchEvent&) {
         if (numOfClicks >= 3) playNextStage();
         return false;
     }
-    if (Util::isSpriteTouchedWithTouch(touch, greenCircle) || Util::locationFromTouch(touch).y > kTopBandY) {
+    if (Util::isSpriteTouchedWithTouch(touch, greenCircle) ||
+        Util::locationFromTouch(touch).y > mechanics::kNearInstructionY) {
         deductLife();
         return false;
     }

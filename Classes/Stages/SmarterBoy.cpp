@@ -20,7 +20,6 @@ using namespace engine;
 REGISTER_STAGE(SmarterBoy);
 
 namespace {
-constexpr float kTopBandY = 232;
 constexpr float kIqFontSize = 30;
 constexpr float kIqY = 50;
 
@@ -49,7 +48,7 @@ void SmarterBoy::initStage() {
 }
 
 bool SmarterBoy::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::locationFromTouch(touch).y > kTopBandY) {
+    if (Util::locationFromTouch(touch).y > mechanics::kNearInstructionY) {
         deductLife();
         return false;
     }

@@ -16,7 +16,7 @@ using engine::Point;
 namespace mechanics {
 
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x) {
-    return addLabel(stage, word, kInstructionFontSize, x, kInstructionWordY, kInstructionColor);
+    return addLabel(stage, word, kInstructionFontSize, x, kInstructionLineY, kInstructionColor);
 }
 
 float gridColumnX(int column, int columns) {

@@ -33,14 +33,18 @@ namespace mechanics {
 // screen builds its pictures and labels.
 using builders::addLabel;
 using builders::addPicture;
-inline constexpr const char* kStageFont = builders::kGameFont;
 
 // --- instruction word ----------------------------------------------------------------------------
 
+// The instruction line's lettering, as StageScene writes it and the stages match it.
 inline constexpr engine::Color3B kInstructionColor{53, 42, 12};
-inline constexpr const char* kInstructionFont = kStageFont;
+inline constexpr const char* kInstructionFont = engine::kGameFont;
 inline constexpr float kInstructionFontSize = 25;
-inline constexpr float kInstructionWordY = 260;
+// The middle of the instruction line's first line, where instruction words sit; stages that guard
+// the line count a touch from here up to the bar's band (StageHeader::kBandY) as on it.
+inline constexpr float kInstructionLineY = 260;
+// Stages that keep the whole instruction line clear count a touch above this as near it.
+inline constexpr float kNearInstructionY = 232;
 
 // A label in the instruction line's font and colour, centred at (x, 260), added to `stage`.
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x);

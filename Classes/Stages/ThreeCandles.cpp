@@ -19,7 +19,6 @@ using namespace engine;
 REGISTER_STAGE(ThreeCandles);
 
 namespace {
-constexpr float kTopBandY = 260;
 constexpr float kAllowanceX = 30;
 constexpr float kAllowanceY = 10;
 } // namespace
@@ -63,7 +62,7 @@ void ThreeCandles::checkCandles(const TouchSet& touches) {
 void ThreeCandles::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
     if (isPass) return;
     for (const Touch* touch : touches)
-        if (Util::locationFromTouch(touch).y >= kTopBandY) deductLife();
+        if (Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) deductLife();
     checkCandles(event.allTouches());
 }
 

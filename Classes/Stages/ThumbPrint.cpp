@@ -19,11 +19,6 @@ using namespace engine;
 
 REGISTER_STAGE(ThumbPrint);
 
-namespace {
-// Near the instruction line a touch is not a scroll.
-constexpr float kTopBandY = 260;
-} // namespace
-
 void ThumbPrint::initStage() {
     const Size win = Director::get().winSize();
     leftThumbPrint =
@@ -41,7 +36,7 @@ bool ThumbPrint::touchBegan(Touch* touch, const TouchEvent&) {
         return false;
     }
     if (Util::isSpriteTouchedWithTouch(touch, leftThumbPrint) ||
-        Util::locationFromTouch(touch).y >= kTopBandY) {
+        Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) {
         deductLife();
         return false;
     }

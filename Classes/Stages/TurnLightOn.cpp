@@ -20,8 +20,6 @@ REGISTER_STAGE(TurnLightOn);
 
 namespace {
 constexpr float kSwitchAllowance = 5;
-// A miss strictly above this, on the instruction line, is a wrong move.
-constexpr float kTopBandY = 260;
 } // namespace
 
 void TurnLightOn::initStage() {
@@ -48,7 +46,7 @@ bool TurnLightOn::touchBegan(Touch* touch, const TouchEvent&) {
             setTextColorBlack();
             schedule(&TurnLightOn::turnOnLights, 1.0f);
         }
-    } else if (Util::locationFromTouch(touch).y > kTopBandY) {
+    } else if (Util::locationFromTouch(touch).y > mechanics::kInstructionLineY) {
         deductLife();
     }
     return false;

@@ -18,10 +18,6 @@ using namespace engine;
 
 REGISTER_STAGE(WeightLifting);
 
-namespace {
-constexpr float kTopBandY = 260;
-} // namespace
-
 void WeightLifting::initStage() {
     const Size win = Director::get().winSize();
     barbell = mechanics::addPicture(this, "26-weight.png", 0.5f * win.width, 0.2f * win.height);
@@ -32,7 +28,7 @@ void WeightLifting::initStage() {
 
 void WeightLifting::touchesBegan(const TouchSet& touches, const TouchEvent&) {
     for (const Touch* touch : touches) {
-        if (Util::locationFromTouch(touch).y >= kTopBandY) {
+        if (Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) {
             deductLife();
             break;
         }

@@ -18,7 +18,6 @@ REGISTER_STAGE(WrongOwl);
 namespace {
 constexpr int kOwls = 6;
 constexpr int kRight = 1;
-constexpr float kTopBandY = 232;
 } // namespace
 
 void WrongOwl::initStage() {
@@ -34,7 +33,7 @@ void WrongOwl::initStage() {
 }
 
 bool WrongOwl::touchBegan(Touch* touch, const TouchEvent&) {
-    if (Util::locationFromTouch(touch).y > kTopBandY) {
+    if (Util::locationFromTouch(touch).y > mechanics::kNearInstructionY) {
         deductLife();
         return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/sdl/FontResolver.h"
+#include "engine/Label.h"
 
 #include <SDL_ttf.h>
 
@@ -16,7 +17,7 @@ namespace backend {
 class FontLibrary {
 public:
     // The font every unknown family falls back to.
-    static constexpr const char* kFallbackFamily = "Marker Felt";
+    static constexpr const char* kFallbackFamily = engine::kGameFont;
 
     FontLibrary();
     ~FontLibrary();
