@@ -20,7 +20,6 @@ void BiggerNumber::initStage() {
     num2Lbl = addLabel(this, "38", 44, 0.65f * win.width, 0.4f * win.height);
 }
 
-// The right number alone is tested: "38" and empty space are the same wrong move.
 bool BiggerNumber::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, num1Lbl));
     return false;

@@ -22,7 +22,6 @@ void BiggerScrew::initStage() {
     s3 = addPicture(this, "61-screw3.png", 0.8f * win.width, 0.4f * win.height);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool BiggerScrew::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, s1));
     return false;

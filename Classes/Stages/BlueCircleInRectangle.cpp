@@ -43,7 +43,7 @@ void BlueCircleInRectangle::touchesBegan(const TouchSet& touches, const TouchEve
     if (all.size() != 2) return;
     for (const Touch* touch : all) {
         if (Util::isSpriteTouchedWithTouch(touch, redR) && !Util::isSpriteTouchedWithTouch(touch, blueC)) {
-            second = touch->id();
+            mechanics::follow(second, touch);
             mechanics::startDrag(touchOrigin, touch);
         }
     }
@@ -52,7 +52,7 @@ void BlueCircleInRectangle::touchesBegan(const TouchSet& touches, const TouchEve
 void BlueCircleInRectangle::touchesMoved(const TouchSet& touches, const TouchEvent& event) {
     if (!isTapping || event.allTouches().size() != 2) return;
     for (const Touch* touch : touches) {
-        if (touch->id() == second && Util::isSpriteTouchedWithTouch(touch, redR)) {
+        if (mechanics::isFollowed(second, touch) && Util::isSpriteTouchedWithTouch(touch, redR)) {
             mechanics::dragByDelta(redR, touchOrigin, touch);
             break;
         }
@@ -75,7 +75,7 @@ void BlueCircleInRectangle::fingersLeft(const TouchSet& leaving, const TouchEven
         if (Util::isSpriteTouchedWithTouch(touch, blueC)) {
             circleHeld = true;
         } else if (Util::isSpriteTouchedWithTouch(touch, redR)) {
-            second = touch->id();
+            mechanics::follow(second, touch);
             mechanics::startDrag(touchOrigin, touch);
             rectangleHeld = true;
         }

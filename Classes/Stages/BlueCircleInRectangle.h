@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Stages/Stage.h"
+#include "Stages/StageMechanics.h"
 
 #include "engine/Sprite.h"
 
-#include <optional>
 #include <string>
 
 class BlueCircleInRectangle : public Stage {
@@ -27,6 +27,6 @@ private:
     std::string lastInstruction = "Tap and hold the blue circle.";
     engine::Point touchOrigin;
     bool isTapping = false;
-    // The finger that drags the rectangle, by touch id.
-    std::optional<int> second;
+    // The finger that drags the rectangle.
+    mechanics::FollowedFinger second;
 };

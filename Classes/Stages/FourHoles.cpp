@@ -22,7 +22,6 @@ void FourHoles::initStage() {
     s3 = addPicture(this, "62-tshirt.png", 0.2f * win.width, 0.4f * win.height);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool FourHoles::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, s3));
     return false;

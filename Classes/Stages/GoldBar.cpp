@@ -30,14 +30,8 @@ void GoldBar::initStage() {
     isShow = false;
 }
 
-void GoldBar::touchesBegan(const TouchSet& touches, const TouchEvent&) {
-    for (const Touch* touch : touches) {
-        if (Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) {
-            deductLife();
-            break;
-        }
-    }
-    mechanics::grabLift(stone, initY, isMoving, touchOrigin, touches);
+void GoldBar::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
+    LiftingStage::touchesBegan(touches, event);
     if (!isShow) return;
     for (const Touch* touch : touches) {
         if (!Util::isSpriteTouchedWithTouch(touch, stone, mechanics::kLiftAllowance) &&
@@ -59,22 +53,13 @@ void GoldBar::touchesMoved(const TouchSet& touches, const TouchEvent& event) {
     isShow = !goldBar->boundingBox().containsRect(stone->boundingBox());
 }
 
-void GoldBar::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
-    if (mechanics::isEveryFingerLeaving(touches, event)) fallOff(stone);
-}
-
 void GoldBar::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
-    const TouchSet staying = mechanics::touchesExcept(event.allTouches(), touches);
-    if (mechanics::countTouchesOn(staying, stone, mechanics::kLiftAllowance) == 0) {
-        fallOff(stone);
-        return;
-    }
+    if (fallOffUnlessHeld(touches, event)) return;
     // The fingers that stay must show the bar again at their next move.
     isShow = false;
 }
 
 void GoldBar::fallOff(Sprite* node) {
-    mechanics::dropToRest(node, {initX, initY});
-    isMoving = false;
+    LiftingStage::fallOff(node);
     isShow = false;
 }

@@ -16,8 +16,6 @@
 
 #include "engine/Director.h"
 
-#include <cmath>
-
 using namespace engine;
 using mechanics::addPicture;
 
@@ -30,7 +28,7 @@ constexpr float kArrowAllowanceY = 30;
 // Upright in portrait, either way up: x and z near 0, and |y| above 0.8 in single precision.
 bool isPortrait(const Acceleration& a) {
     return mechanics::isBetween(a.x, -0.3f, 0.3f) && mechanics::isBetween(a.z, -0.3f, 0.3f) &&
-           std::fabs(static_cast<float>(a.y)) > 0.8f;
+           mechanics::isMagnitudeAboveSingle(a.y, 0.8f);
 }
 } // namespace
 

@@ -23,7 +23,6 @@ void LiftDown::initStage() {
                          0.3f * win.height);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool LiftDown::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, liftBtn, 15));
     return false;

@@ -12,7 +12,6 @@
 // Images: none; one label.
 #include "Stages/OppositeInstruction.h"
 
-#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
 
@@ -22,25 +21,7 @@ using namespace engine;
 
 REGISTER_STAGE(OppositeInstruction);
 
-namespace {
-constexpr float kOrderSize = 72;
-constexpr float kWaitInterval = 1.0f;
-constexpr float kWaitCalls = 2.0f;
-} // namespace
-
-void OppositeInstruction::initStage() {
-    const Size win = Director::get().winSize();
-    nextLbl = mechanics::addLabel(this, "", kOrderSize, 0.5f * win.width, 0.4f * win.height,
-                                  mechanics::kInstructionColor);
-    show("Tap later.");
-    currStep = 1;
-    timeCount = kWaitCalls;
-}
-
-// The order at full size, smaller only if it would not fit across the screen.
-void OppositeInstruction::show(const std::string& text) {
-    mechanics::setFittedString(nextLbl, text, kOrderSize, Director::get().winSize().width - 20);
-}
+void OppositeInstruction::initStage() { addOrderLabel("Tap later."); }
 
 bool OppositeInstruction::touchBegan(Touch* touch, const TouchEvent&) {
     click();
@@ -101,8 +82,7 @@ bool OppositeInstruction::touchBegan(Touch* touch, const TouchEvent&) {
 }
 
 void OppositeInstruction::onTimer(float) {
-    timeCount -= 1;
-    if (timeCount < 0 && currStep == 2) {
+    if (countDown() && currStep == 2) {
         show("");
         timeCount = kWaitCalls;
         unschedule(&OppositeInstruction::onTimer);

@@ -44,7 +44,8 @@ void SmarterBoy::initStage() {
     num2Lbl = mechanics::addLabel(this, kQuestions[0].right, kIqFontSize, boy2->position().x, kIqY);
     questionNum = 1;
     isTouchedBoy1 = isTouchedBoy2 = false;
-    boy1Finger = boy2Finger = 0;
+    boy1Finger.reset();
+    boy2Finger.reset();
 }
 
 bool SmarterBoy::touchBegan(Touch* touch, const TouchEvent&) {
@@ -66,10 +67,10 @@ bool SmarterBoy::touchBegan(Touch* touch, const TouchEvent&) {
     }
     if (Util::isSpriteTouchedWithTouch(touch, boy1)) {
         isTouchedBoy1 = true;
-        boy1Finger = touch->id();
+        mechanics::follow(boy1Finger, touch);
     } else if (Util::isSpriteTouchedWithTouch(touch, boy2)) {
         isTouchedBoy2 = true;
-        boy2Finger = touch->id();
+        mechanics::follow(boy2Finger, touch);
     }
     if (isTouchedBoy1 && isTouchedBoy2) pass();
     // Every third-question touch is followed, so that its end is seen.
@@ -85,12 +86,6 @@ void SmarterBoy::touchEnded(Touch* touch, const TouchEvent&) {
 }
 
 void SmarterBoy::touchCancelled(Touch* touch, const TouchEvent&) {
-    if (touch->id() == boy1Finger) {
-        isTouchedBoy1 = false;
-        boy1Finger = 0;
-    }
-    if (touch->id() == boy2Finger) {
-        isTouchedBoy2 = false;
-        boy2Finger = 0;
-    }
+    if (mechanics::letGo(boy1Finger, touch)) isTouchedBoy1 = false;
+    if (mechanics::letGo(boy2Finger, touch)) isTouchedBoy2 = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Stages/Stage.h"
+#include "Stages/StageMechanics.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -24,8 +25,7 @@ private:
     // In the third question: a touch is holding that boy.
     bool isTouchedBoy1 = false;
     bool isTouchedBoy2 = false;
-    // The id of the touch that last set each flag (0: none), so that a cancelled finger clears
-    // only the flag it set.
-    int boy1Finger = 0;
-    int boy2Finger = 0;
+    // The finger that last set each flag, so that a cancelled finger clears only the flag it set.
+    mechanics::FollowedFinger boy1Finger;
+    mechanics::FollowedFinger boy2Finger;
 };

@@ -44,6 +44,8 @@ protected:
     // A wrong move; answers whether life remains (true while there is no driver).
     bool deductLife();
     // A touch that either solves the stage or is a wrong move: a pass when right, else a wrong move.
+    // Stages that judge a tap this way test the right object alone: a decoy and empty space are
+    // the same wrong move.
     void judge(bool right) {
         if (right)
             pass();

@@ -127,10 +127,11 @@ void resetNumberCounter(engine::Label* number, int16_t& num) {
     number->setString("0");
 }
 
-bool isMagnitudeBelow(double reading, float bound) { return std::fabs(reading) < static_cast<double>(bound); }
-bool isMagnitudeAbove(double reading, float bound) { return std::fabs(reading) > static_cast<double>(bound); }
 bool isMagnitudeBelowSingle(double reading, float bound) {
     return std::fabs(static_cast<float>(reading)) < bound;
+}
+bool isMagnitudeAboveSingle(double reading, float bound) {
+    return std::fabs(static_cast<float>(reading)) > bound;
 }
 
 bool letGo(FollowedFinger& followed, const engine::Touch* touch) {

@@ -131,11 +131,10 @@ inline bool isBelow(double reading, float bound) { return reading < static_cast<
 inline bool isBetween(double reading, float low, float high) {
     return reading > static_cast<double>(low) && reading < static_cast<double>(high);
 }
-// |reading| below / above the bound.
-bool isMagnitudeBelow(double reading, float bound);
-bool isMagnitudeAbove(double reading, float bound);
-// The magnitude rounded to single precision and compared in single precision.
+// |reading| below / above the bound, the magnitude rounded to single precision and compared in
+// single precision.
 bool isMagnitudeBelowSingle(double reading, float bound);
+bool isMagnitudeAboveSingle(double reading, float bound);
 
 // --- random choices ------------------------------------------------------------------------------
 

@@ -25,8 +25,7 @@ void ThumbPrint::initStage() {
         mechanics::addPicture(this, "34-thumbprintEdit.png", 0.5f * win.width, 0.4f * win.height);
     rightThumbPrint =
         mechanics::addPicture(this, "34-thumbprintEdit.png", 1.5f * win.width, 0.4f * win.height);
-    isMoving = false;
-    nowTouch = kNoTouch;
+    scrolling.reset();
     touchOrigin = {};
 }
 
@@ -40,10 +39,9 @@ bool ThumbPrint::touchBegan(Touch* touch, const TouchEvent&) {
         deductLife();
         return false;
     }
-    if (isMoving) return false;
-    nowTouch = touch->id();
+    if (scrolling) return false;
+    mechanics::follow(scrolling, touch);
     mechanics::startDrag(touchOrigin, touch);
-    isMoving = true;
     return true;
 }
 
@@ -57,8 +55,4 @@ void ThumbPrint::touchEnded(Touch* touch, const TouchEvent&) { endScroll(touch);
 
 void ThumbPrint::touchCancelled(Touch* touch, const TouchEvent&) { endScroll(touch); }
 
-void ThumbPrint::endScroll(const Touch* touch) {
-    if (touch->id() != nowTouch) return;
-    isMoving = false;
-    nowTouch = kNoTouch;
-}
+void ThumbPrint::endScroll(const Touch* touch) { mechanics::letGo(scrolling, touch); }

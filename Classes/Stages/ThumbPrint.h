@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Stages/Stage.h"
+#include "Stages/StageMechanics.h"
 
 #include "engine/Sprite.h"
 
@@ -16,13 +17,9 @@ public:
 private:
     void endScroll(const engine::Touch* touch);
 
-    static constexpr int kNoTouch = -1;
-
     engine::Sprite* leftThumbPrint = nullptr;
     engine::Sprite* rightThumbPrint = nullptr;
-    // A finger is scrolling; one at a time.
-    bool isMoving = false;
-    // The id of the scrolling finger.
-    int nowTouch = kNoTouch;
+    // The finger that scrolls, one at a time; empty while none does.
+    mechanics::FollowedFinger scrolling;
     engine::Point touchOrigin;
 };

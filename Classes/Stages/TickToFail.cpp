@@ -21,7 +21,6 @@ void TickToFail::initStage() {
     cross = addPicture(this, "41-cross.png", 0.25f * win.width, 0.4f * win.height);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool TickToFail::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, cross));
     return false;

@@ -9,36 +9,20 @@
 // Images: none; one label.
 #include "Stages/TypeInstruction.h"
 
-#include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
 #include "Util.h"
-
-#include "engine/Director.h"
 
 using namespace engine;
 
 REGISTER_STAGE(TypeInstruction);
 
 namespace {
-constexpr float kOrderSize = 72;
-constexpr float kWaitInterval = 1.0f;
-constexpr float kWaitCalls = 2.0f;
 constexpr int32_t kTapsForALot = 6;
 } // namespace
 
 void TypeInstruction::initStage() {
-    const Size win = Director::get().winSize();
-    nextLbl = mechanics::addLabel(this, "", kOrderSize, 0.5f * win.width, 0.4f * win.height,
-                                  mechanics::kInstructionColor);
-    show("Tap now.");
-    currStep = 1;
-    timeCount = kWaitCalls;
+    addOrderLabel("Tap now.");
     tapCount = 0;
-}
-
-// The order at full size, smaller only if it would not fit across the screen.
-void TypeInstruction::show(const std::string& text) {
-    mechanics::setFittedString(nextLbl, text, kOrderSize, Director::get().winSize().width - 20);
 }
 
 void TypeInstruction::startWait() { schedule(&TypeInstruction::onTimer, kWaitInterval); }
@@ -93,8 +77,7 @@ bool TypeInstruction::touchBegan(Touch* touch, const TouchEvent&) {
 }
 
 void TypeInstruction::onTimer(float) {
-    timeCount -= 1;
-    if (!(timeCount < 0)) return;
+    if (!countDown()) return;
     if (currStep == 4) {
         show("");
         timeCount = kWaitCalls;

@@ -10,7 +10,6 @@
 
 #include "Stages/StageMechanics.h"
 #include "Stages/StageRegistry.h"
-#include "Util.h"
 
 #include "engine/Director.h"
 
@@ -26,16 +25,6 @@ void WeightLifting::initStage() {
     isMoving = false;
 }
 
-void WeightLifting::touchesBegan(const TouchSet& touches, const TouchEvent&) {
-    for (const Touch* touch : touches) {
-        if (Util::locationFromTouch(touch).y >= mechanics::kInstructionLineY) {
-            deductLife();
-            break;
-        }
-    }
-    mechanics::grabLift(barbell, initY, isMoving, touchOrigin, touches);
-}
-
 void WeightLifting::touchesMoved(const TouchSet& touches, const TouchEvent& event) {
     if (!isMoving) return;
     const double h = Director::get().winSize().height;
@@ -47,18 +36,4 @@ void WeightLifting::touchesMoved(const TouchSet& touches, const TouchEvent& even
     const mechanics::LiftStep step = mechanics::liftStep(barbell, touchOrigin, touches, event);
     const double y = step.liftingY;
     if ((step.fingers <= 1 && y > 0.3 * h) || (step.fingers <= 2 && y > 0.45 * h)) fallOff(barbell);
-}
-
-void WeightLifting::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
-    if (mechanics::isEveryFingerLeaving(touches, event)) fallOff(barbell);
-}
-
-void WeightLifting::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
-    const TouchSet staying = mechanics::touchesExcept(event.allTouches(), touches);
-    if (mechanics::countTouchesOn(staying, barbell, mechanics::kLiftAllowance) == 0) fallOff(barbell);
-}
-
-void WeightLifting::fallOff(Sprite* node) {
-    mechanics::dropToRest(node, {initX, initY});
-    isMoving = false;
 }

@@ -23,7 +23,6 @@ void WhichHotter::initStage() {
     candle = addPicture(this, "30-candlelit.png", 0.8f * win.width, 0.4f * win.height, 0.7f);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhichHotter::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, candle, 60, 30));
     return false;

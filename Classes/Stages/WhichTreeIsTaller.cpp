@@ -23,7 +23,6 @@ void WhichTreeIsTaller::initStage() {
     answer = addPicture(this, "77-tree1a.png", 0.5f * win.width, 0.28f * win.height);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhichTreeIsTaller::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, answer, 30));
     return false;

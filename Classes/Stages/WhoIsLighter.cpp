@@ -21,7 +21,6 @@ void WhoIsLighter::initStage() {
     s3 = addPicture(this, "71-lighter.png", 0.8f * win.width, 0.4f * win.height, 0.7f);
 }
 
-// The right object alone is tested: a decoy and empty space are the same wrong move.
 bool WhoIsLighter::touchBegan(Touch* touch, const TouchEvent&) {
     judge(Util::isSpriteTouchedWithTouch(touch, s2));
     return false;

@@ -152,12 +152,13 @@ TEST(PostureTest, BoundsAreTheFloatWidenedAndComparedStrictly) {
         {"-0.9 lies inside -0.9f", isBetween(-0.9, -1.1f, -0.9f), true},
         {"-1.1 lies inside -1.1f", isBetween(-1.1, -1.1f, -0.9f), true},
         {"-1.2 is outside", isBetween(-1.2, -1.1f, -0.9f), false},
-        {"|-0.3| below 0.3", isMagnitudeBelow(-0.3, 0.3f), true},
-        {"|x| = 0.3f not below", isMagnitudeBelow(static_cast<double>(-0.3f), 0.3f), false},
-        {"|x| above 0.8", isMagnitudeAbove(-0.85, 0.8f), true},
+        {"|-0.29| below 0.3", isMagnitudeBelowSingle(-0.29, 0.3f), true},
+        {"|x| = 0.3f not below", isMagnitudeBelowSingle(static_cast<double>(-0.3f), 0.3f), false},
         {"single precision: 0.30000001 rounds to 0.3f, not below", isMagnitudeBelowSingle(0.30000001, 0.3f),
          false},
-        {"double precision: 0.30000001 is below", isMagnitudeBelow(0.30000001, 0.3f), true},
+        {"|-0.85| above 0.8", isMagnitudeAboveSingle(-0.85, 0.8f), true},
+        {"single precision: -0.80000002 rounds to 0.8f, not above", isMagnitudeAboveSingle(-0.80000002, 0.8f),
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
