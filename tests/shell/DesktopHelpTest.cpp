@@ -1,6 +1,7 @@
 // The controls' help in the real game, played as a desktop player plays it: while it is shown the
 // game stands still (the time bar drains nothing, no click reaches the stage) and Escape closes it.
 #include "DesktopInput.h"
+#include "TestHelpers.h"
 
 #include "Data.h"
 #include "automation/Game.h"
@@ -23,11 +24,7 @@ TEST(DesktopHelp, TheGameStandsStillWhileTheHelpIsShown) {
 
     desk.key(SDLK_F1);
     const float life = game.data().life(), iq = game.data().iq();
-    const auto clicks = [] {
-        const auto& counts = engine::AudioEngine::get().effectCounts();
-        const auto it = counts.find("click.caf");
-        return it == counts.end() ? 0 : it->second;
-    };
+    const auto clicks = [] { return testhelpers::effectCount("click.caf"); };
     const int clicksBefore = clicks();
     game.wait(3);
     for (int i = 0; i < 3; ++i) desk.click(circle);

@@ -2,6 +2,7 @@
 #include "ExpectedProgress.h"
 
 #include "StageScene.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,9 @@
 
 namespace {
 
-constexpr int kFramesPerTick = 6;
-constexpr double kIqPerTick = 0.004, kLifePerTick = 0.15;
+using testhelpers::kFramesPerTick;
+using testhelpers::kIqPerTick;
+using testhelpers::kLifePerTick;
 constexpr double kPassIq = 10, kPassLife = 20, kFullLife = 100;
 constexpr int kLastStage = 80;
 // Single precision rounds each tick's step by up to half a unit in the last place of the value.

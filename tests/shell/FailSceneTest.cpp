@@ -1,6 +1,7 @@
 // The fail screen in the real game, headless: it copies the restart point when built, without a
 // save, and a touch returns to the stage scene there, clicking twice with sound on.
 #include "automation/Game.h"
+#include "TestHelpers.h"
 
 #include "Data.h"
 #include "ZuboAppDelegate.h"
@@ -33,12 +34,9 @@ TEST(FailScene, BuildingCopiesTheRestartPointAndATouchPlaysFromIt) {
         ASSERT_TRUE(game.finishTransition());
         EXPECT_EQ(game.state()["scene"], Json("FailScene"));
 
-        const int before = engine::AudioEngine::get().effectCounts().count("click.caf")
-                               ? engine::AudioEngine::get().effectCounts().at("click.caf")
-                               : 0;
+        const int before = testhelpers::effectCount("click.caf");
         game.tap({240, 160});
-        const auto& counts = engine::AudioEngine::get().effectCounts();
-        const int after = counts.count("click.caf") ? counts.at("click.caf") : 0;
+        const int after = testhelpers::effectCount("click.caf");
         EXPECT_EQ(after - before, sound ? 2 : 0);
         ASSERT_TRUE(game.finishTransition());
         EXPECT_EQ(game.state()["scene"], Json("StageScene"));

@@ -1,5 +1,6 @@
 // A player's run through the game, checked against the driver's rules as it goes.
 #include "Playthrough.h"
+#include "TestHelpers.h"
 
 #include "StageSolves.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 constexpr int kSecond = 60;
 
-int wrongMoves() {
-    const auto& counts = engine::AudioEngine::get().effectCounts();
-    const auto it = counts.find("buzz-short.caf");
-    return it == counts.end() ? 0 : it->second;
-}
+int wrongMoves() { return testhelpers::effectCount("buzz-short.caf"); }
 
 const std::string& entryAt(int idx) { return StageScene::defaultStageOrders().at(static_cast<size_t>(idx)); }
 

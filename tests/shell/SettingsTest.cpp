@@ -1,6 +1,7 @@
 // The settings and credits screens in the real game, headless: each switch's label, setting,
 // click and music, the hit allowances, "Reset Score", the way back, and the credits' any-touch exit.
 #include "automation/Game.h"
+#include "TestHelpers.h"
 
 #include "Data.h"
 #include "Scenes/Settings.h"
@@ -32,11 +33,7 @@ Settings* openSettings(Game& game) {
     return dynamic_cast<Settings*>(game.layer());
 }
 
-int clicks() {
-    const auto& counts = engine::AudioEngine::get().effectCounts();
-    auto it = counts.find("click.caf");
-    return it == counts.end() ? 0 : it->second;
-}
+int clicks() { return testhelpers::effectCount("click.caf"); }
 
 } // namespace
 

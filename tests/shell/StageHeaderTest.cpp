@@ -2,6 +2,7 @@
 // drain, who owns a touch (bar, overlay or stage), the hint's two alerts and the overlay's
 // switches at their allowance boundaries.
 #include "Data.h"
+#include "TestHelpers.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/StageHeader.h"
 #include "StageScene.h"
@@ -20,11 +21,7 @@ using engine::Point;
 
 namespace {
 
-int effectCount(const std::string& file) {
-    const auto& counts = engine::AudioEngine::get().effectCounts();
-    auto it = counts.find(file);
-    return it == counts.end() ? 0 : it->second;
-}
+using testhelpers::effectCount;
 
 class BarUnitTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // do to IQ and life, the saves, an index outside the list, the fail screen's guard against a
 // late pass, the touch that passed a stage, and the saves on lifecycle events.
 #include "Data.h"
+#include "TestHelpers.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/StageHeader.h"
 #include "StageScene.h"
@@ -31,11 +32,7 @@ automation::Game::Options atStage(int idx, int num, int checkptNum = 0) {
     return o;
 }
 
-int effectCount(const std::string& file) {
-    const auto& counts = engine::AudioEngine::get().effectCounts();
-    auto it = counts.find(file);
-    return it == counts.end() ? 0 : it->second;
-}
+using testhelpers::effectCount;
 
 std::string sceneLayerKind(automation::Game& game) { return game.state()["scene"].asString(); }
 

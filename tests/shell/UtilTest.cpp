@@ -2,6 +2,7 @@
 // allowances; left and lower edges inside, right and upper edges outside; scale, anchor and
 // visibility ignored.
 #include "Util.h"
+#include "TestHelpers.h"
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -13,10 +14,7 @@ using engine::Point;
 
 namespace {
 
-// A touch at a scene point (the phone reports view points, y down).
-engine::Ptr<engine::Touch> touchAt(Point scene) {
-    return engine::make<engine::Touch>(1, engine::Director::get().convertToUI(scene));
-}
+using testhelpers::touchAt;
 
 struct HitCase {
     const char* what;

@@ -89,7 +89,7 @@ TEST(CountedTap, RedCircle13TimesDoneCountsTenPointsBeyondItsImageAndOtherTouche
          {Point{c.x + halfW + 10, c.y}, Point{c.x, c.y + halfH + 10}, Point{40, 40}, Point{240, 240}})
         play.expectNothing([&] { play.tap(p); }, "off the circle and done");
     // Inside it on the left and lower edges: done judges 0 taps.
-    play.expectWrong([&] { play.tap({c.x - halfW - 10, c.y - halfH - 10}); }, "done's corner");
+    play.expectWrong([&] { play.tap(play.hitCorner(done, 10)); }, "done's corner");
     EXPECT_EQ(play.instruction(), "Failed, too few taps.\nTap screen to retry.");
 }
 

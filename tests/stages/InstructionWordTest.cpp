@@ -18,14 +18,6 @@ namespace {
 
 constexpr engine::Color3B kBrown{53, 42, 12};
 
-// The lower-left corner of a node's hit area grown by the allowance (inside; the upper and right
-// edges are outside).
-Point lowerLeft(const StagePlay& play, const engine::Node* node, float allowance) {
-    const Point c = play.at(node);
-    return {c.x - node->contentSize().width / 2 - allowance,
-            c.y - node->contentSize().height / 2 - allowance};
-}
-
 } // namespace
 
 // --- TapAnywhere --------------------------------------------------------------------------------
@@ -35,7 +27,7 @@ TEST(InstructionWord, TapAnywherePassesWhereverATouchThatBeganOnTheWordLifts) {
     engine::Label* word = play.label("anywhere");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(play.at(word), Point(258, 260));
-    const Point corner = lowerLeft(play, word, 15);
+    const Point corner = play.hitCorner(word, 15);
 
     play.down(corner);
     EXPECT_EQ(word->color(), engine::colors::white) << "the word lights up under the finger";
@@ -46,7 +38,7 @@ TEST(InstructionWord, TapAnywherePassesWhereverATouchThatBeganOnTheWordLifts) {
 TEST(InstructionWord, TapAnywhereWrongMovesAndACancelledTouch) {
     StagePlay play("TapAnywhere");
     engine::Label* word = play.label("anywhere");
-    const Point corner = lowerLeft(play, word, 15);
+    const Point corner = play.hitCorner(word, 15);
 
     // Beside the word, then onto it: the touch is not followed.
     play.expectWrong([&] { play.down({corner.x - 0.5f, corner.y + 5}); }, "just left of the allowance");
@@ -87,7 +79,7 @@ TEST(InstructionWord, TurnLightOnLightsTheRoomAtTheSwitchAndPassesASecondLater) 
 
     engine::Sprite* lightSwitch = play.sprite("40-switch.png");
     play.expectNothing([&] { play.tap({240, 128}); }, "the bulb in the dark");
-    play.expectRight([&] { play.tap(lowerLeft(play, lightSwitch, 5)); }, "the switch's corner", 0);
+    play.expectRight([&] { play.tap(play.hitCorner(lightSwitch, 5)); }, "the switch's corner", 0);
     EXPECT_FALSE(dark->isVisible());
     EXPECT_EQ(line->color(), kBrown) << "back to its own colour on the lit room";
 
@@ -106,7 +98,7 @@ TEST(InstructionWord, TurnLightOnMissesAreWrongOnlyAboveY260) {
     play.expectWrong([&] { play.tap({40, 260.5f}); }, "y 260.5");
     play.expectWrong([&] { play.tap({40, 265}); }, "y 265");
     play.expectNothing([&] { play.tap({40, 265.5f}); }, "the bar's band");
-    play.expectNothing([&] { play.tap(lowerLeft(play, play.sprite("40-switch.png"), 5.5f)); },
+    play.expectNothing([&] { play.tap(play.hitCorner(play.sprite("40-switch.png"), 5.5f)); },
                        "just outside the switch's allowance");
 }
 
@@ -267,7 +259,7 @@ TEST(InstructionWord, TapWhenContinueAppearsWordIsWhiteWhileTheFingerIsOnIt) {
     engine::Label* word = play.label("continue");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(play.at(word), Point(178, 260));
-    const Point on = play.at(word), corner = lowerLeft(play, word, 15);
+    const Point on = play.at(word), corner = play.hitCorner(word, 15);
     const Point off{corner.x - 0.5f, corner.y};
 
     struct Step {
@@ -452,7 +444,7 @@ TEST(InstructionWord, HideTheElephantHoldEndsWithAnyLiftOrCancel) {
 TEST(InstructionWord, HideTheElephantWrongMovesAndItsUnscaledHitArea) {
     StagePlay play("HideTheElephant", 1, 100);
     engine::Sprite* elephant = play.sprite("42-elephant.png");
-    const Point corner = lowerLeft(play, elephant, 10);
+    const Point corner = play.hitCorner(elephant, 10);
     // Just outside the grown area, and on the drawn curtain and paper (at their 0.7).
     for (Point p : {Point{corner.x - 0.5f, 128}, Point{corner.x, 40}, play.atImage("45-curtain.png"),
                     play.atImage("45-paper.png")})

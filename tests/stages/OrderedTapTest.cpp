@@ -124,10 +124,10 @@ TEST(OrderedTap, HiddenNumbersCountsTwentyPointsAroundTheNextLabel) {
     StagePlay play("HiddenNumbers");
     engine::Label* first = play.label("13");
     const Point c = play.at(first);
-    const float hw = first->contentSize().width / 2, hh = first->contentSize().height / 2;
+    const float hh = first->contentSize().height / 2;
     play.expectWrong([&] { play.tap({c.x, c.y + hh + 20}); }, "20 points above");
     const int clicks = play.clicks();
-    play.tap({c.x - hw - 20, c.y - hh - 20});
+    play.tap(play.hitCorner(first, 20));
     EXPECT_EQ(play.clicks(), clicks + 1) << "the lower-left corner of the grown label";
     EXPECT_FALSE(first->isVisible());
 }

@@ -21,6 +21,7 @@
 
 #include "DesktopPlayer.h"
 #include "StageSolves.h"
+#include "TestHelpers.h"
 #include "TouchPlayer.h"
 
 #include "automation/Game.h"
@@ -105,8 +106,7 @@ public:
         down(from, finger);
         for (int i = 1; i <= steps; ++i) {
             frames(1);
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, finger);
+            move(testhelpers::alongLine(from, to, i, steps), finger);
         }
         up(finger);
     }
@@ -156,6 +156,13 @@ public:
         return node ? automation::Game::scenePosition(node) : Point{-1000, -1000};
     }
     Point atImage(const std::string& image, int nth = 0) const { return at(sprite(image, nth)); }
+    // The lower-left corner of that child's hit area grown by the allowances (inside it).
+    Point hitCorner(const engine::Node* node, float ax, float ay) const {
+        return testhelpers::hitAreaLowerLeft(at(node), node, ax, ay);
+    }
+    Point hitCorner(const engine::Node* node, float allowance = 0) const {
+        return hitCorner(node, allowance, allowance);
+    }
     Point atText(const std::string& text) const { return at(label(text)); }
 
     automation::Game& game() { return game_; }
@@ -247,8 +254,9 @@ private:
     // IQ and life moved by what the move did, plus at most the drain of the bar's ticks in the
     // frames it took (one tick every 6 frames). Life is capped at 100.
     void expectCosts(const Before& b, float iq, float life, const std::string& where) const {
-        const double ticks = static_cast<double>(game_.frameCount() - b.frame) / 6.0 + 1;
-        const double lifeDrain = StageHeader::kLifeDrain * ticks, iqDrain = StageHeader::kIqDrain * ticks;
+        const double ticks =
+            static_cast<double>(game_.frameCount() - b.frame) / testhelpers::kFramesPerTick + 1;
+        const double lifeDrain = testhelpers::kLifePerTick * ticks, iqDrain = testhelpers::kIqPerTick * ticks;
         const double lifeWant = std::min(100.0, static_cast<double>(b.life) + life);
         EXPECT_LE(data().iq(), b.iq + iq + 1e-4) << where << ": IQ";
         EXPECT_GE(data().iq(), b.iq + iq - iqDrain - 1e-4) << where << ": IQ";
@@ -271,11 +279,7 @@ private:
         return o;
     }
 
-    int count(const std::string& effect) const {
-        const auto& counts = engine::AudioEngine::get().effectCounts();
-        const auto it = counts.find(effect);
-        return it == counts.end() ? 0 : it->second;
-    }
+    static int count(const std::string& effect) { return testhelpers::effectCount(effect); }
 
     std::string name_;
     bool desktop_ = false;

@@ -49,8 +49,8 @@ TEST(TapPick, EachStagePassesOnlyWithinItsRightObjectsHitArea) {
             engine::Node* target = nodeOf(play, pick.target, pick.isText);
             ASSERT_NE(target, nullptr);
             centre = play.at(target);
-            const float hw = target->contentSize().width / 2, hh = target->contentSize().height / 2;
-            corner = {centre.x - hw - pick.ax, centre.y - hh - pick.ay};
+            const float hh = target->contentSize().height / 2;
+            corner = play.hitCorner(target, pick.ax, pick.ay);
 
             for (const char* decoy : pick.decoys)
                 play.expectWrong([&] { play.tap(play.at(nodeOf(play, decoy, pick.isText))); }, decoy);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "automation/Game.h"
+#include "TestHelpers.h"
 #include "engine/Geometry.h"
 
 #include <SDL.h>
@@ -50,10 +51,7 @@ public:
     void drag(engine::Point from, engine::Point to, int steps = 10) {
         moveTo(from);
         press(from);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
+        for (int i = 1; i <= steps; ++i) moveTo(testhelpers::alongLine(from, to, i, steps));
         release(to);
     }
     // Puts down a pinned finger there, or lifts the one under it.

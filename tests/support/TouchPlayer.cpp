@@ -1,5 +1,6 @@
 // Engine touches and readings; each move is followed by the frame in which the game settles it.
 #include "TouchPlayer.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -173,8 +174,7 @@ void TouchPlayer::pinTogether(const std::vector<Point>& points) {
 void TouchPlayer::dragPinned(Point from, Point to, int steps) {
     press(from);
     for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const Point p = from + (to - from) * t;
+        const Point p = testhelpers::alongLine(from, to, i, steps);
         const Point by = p - fingerAt_;
         std::vector<automation::Game::TouchChange> changes{{kFinger, engine::TouchPhase::Moved, p}};
         std::string line = "move " + std::to_string(kFinger) + " " + at(p);

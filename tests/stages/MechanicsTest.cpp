@@ -1,6 +1,7 @@
 // The shared stage mechanics: rub counter, number counter, posture bounds and drag by delta.
 // Each table holds the boundary cases the stages depend on.
 #include "Data.h"
+#include "TestHelpers.h"
 #include "Stages/StageMechanics.h"
 
 #include "engine/AudioEngine.h"
@@ -18,9 +19,7 @@ using namespace mechanics;
 
 namespace {
 
-engine::Ptr<engine::Touch> touchAt(Point scene) {
-    return engine::make<engine::Touch>(1, engine::Director::get().convertToUI(scene));
-}
+using testhelpers::touchAt;
 
 void moveTouch(engine::Touch* touch, Point scene) {
     touch->moveTo(engine::Director::get().convertToUI(scene));
@@ -85,11 +84,7 @@ protected:
         engine::Ptr<engine::Touch> touch = touchAt(node->position());
         return numberCounterTouch(touch.get(), add, minus, ok, number, num, answer);
     }
-    int clicks() const {
-        const auto& counts = engine::AudioEngine::get().effectCounts();
-        auto it = counts.find("click.caf");
-        return it == counts.end() ? 0 : it->second;
-    }
+    int clicks() const { return testhelpers::effectCount("click.caf"); }
 
     engine::Ptr<engine::Node> layer;
     engine::Label* minus = nullptr;
