@@ -36,6 +36,11 @@ bench: build-bench
 	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/release/bench/$$b || exit 1; \
 	done
 
+# The pictures' SVG sources and the manifest's sizes, drawn again from tools/art/ (commit the
+# result); the tools.art test fails while they differ from the drawing code.
+art:
+	python3 tools/draw_art.py
+
 # Every tracked C++ file laid out as .clang-format says; `make test` checks it (the format test).
 format: deps
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

@@ -33,8 +33,13 @@ def main():
         if os.path.exists(file):
             parts.append(f'<image x="{x}" y="{y}" width="{w}" height="{h}" href="{name}"/>')
         else:
-            parts.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="red" stroke-width="3"/>')
-        parts.append(f'<text x="{x}" y="{y + h + 13}" font-family="Liberation Sans" font-size="10">{name} {w}x{h}</text>')
+            parts.append(
+                f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="red" stroke-width="3"/>'
+            )
+        parts.append(
+            f'<text x="{x}" y="{y + h + 13}" font-family="Liberation Sans" font-size="10">{name} '
+            f'{w}x{h}</text>'
+        )
         x += max(w, len(name) * 6 + 40) + pad
         row_h = max(row_h, h)
     total_h = y + row_h + 30

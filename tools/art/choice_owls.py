@@ -1,5 +1,5 @@
 """The owls of the odd-one-out stage (also counted and photographed in later stages)."""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import BROWN, INK, ORANGE, ORANGE_DARK, WHITE, circle, ellipse, path, picture
 
 
 def owl(body, belly, eyes_open):

@@ -1,12 +1,31 @@
 """Counted-tap stages: the circles, the Done button, the nail."""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+import math
+
+from art.pen import (
+    BLUE, BLUE_DARK, BROWN, BROWN_LIGHT, GREEN, GREEN_DARK, GREY, GREY_DARK, INK, ORANGE, ORANGE_DARK, RED,
+    RED_DARK, WHITE, button, circle, ellipse, line, path, picture, rect, text,
+)
 
 
 def disc(size, fill, dark):
     c = size / 2
-    return (circle(c, c, c - 2.5, fill, 3.5)
-            + path(f"M{c * 0.45},{c * 0.75} Q{c * 0.55},{c * 0.4} {c * 0.9},{c * 0.35}", "none", size * 0.07, WHITE, 'opacity="0.55"')
-            + path(f"M{c * 0.5},{c * 1.6} Q{c},{c * 1.85} {c * 1.5},{c * 1.6}", "none", size * 0.05, dark, 'opacity="0.6"'))
+    return (
+        circle(c, c, c - 2.5, fill, 3.5)
+        + path(
+            f"M{c * 0.45},{c * 0.75} Q{c * 0.55},{c * 0.4} {c * 0.9},{c * 0.35}",
+            "none",
+            size * 0.07,
+            WHITE,
+            'opacity="0.55"',
+        )
+        + path(
+            f"M{c * 0.5},{c * 1.6} Q{c},{c * 1.85} {c * 1.5},{c * 1.6}",
+            "none",
+            size * 0.05,
+            dark,
+            'opacity="0.6"',
+        )
+    )
 
 
 def draw():
@@ -34,24 +53,54 @@ def draw():
         path("M22,28 Q70,22 120,30 T186,28", "none", 2, "#8a5530"),
         path("M22,42 Q80,36 130,44 T186,42", "none", 2, "#8a5530"),
     ]))
-    segs = "".join(line(70 + 46 * math.cos(math.radians(a)), 70 + 46 * math.sin(math.radians(a)), 70, 70, 2, "#f7d08a")
-                   for a in range(0, 360, 40))
-    picture("68-orange.png", 140, 140, "\n".join([
-        circle(70, 76, 58, ORANGE, 3.5),
-        *[circle(70 + dx, 76 + dy, 1.6, ORANGE_DARK, 0) for dx, dy in [(-30, -10), (20, -28), (-10, 30), (28, 18), (-34, 22), (6, -4), (38, -8)]],
-        path("M42,52 Q50,36 66,34", "none", 6, WHITE, 'opacity="0.45"'),
-        path("M70,20 L70,10", "none", 3.5),
-        path("M72,14 Q92,0 108,12 Q92,26 72,14 Z", GREEN, 2.5),
-    ]))
-    picture("68-sliceOrangeEdit.png", 170, 120, "\n".join([
-        # Half an orange face up, and two wedges beside it: clearly not a whole orange.
-        f'<g transform="translate(64,64)">{circle(0, 0, 52, ORANGE, 3.5)}{circle(0, 0, 44, "#fbd38a", 0)}'
-        + "".join(path(f"M0,0 L{40 * math.cos(math.radians(a)):.1f},{40 * math.sin(math.radians(a)):.1f} "
-                       f"A40,40 0 0 1 {40 * math.cos(math.radians(a + 40)):.1f},{40 * math.sin(math.radians(a + 40)):.1f} Z",
-                       "#f7a53a", 1.5, "#fde3b0") for a in range(0, 360, 45))
-        + circle(0, 0, 4, "#fde3b0", 0) + '</g>',
-        path("M124,40 A34,34 0 0 1 164,84 L124,84 Z", ORANGE, 3),
-        path("M128,48 A26,26 0 0 1 157,80 L128,80 Z", "#f7a53a", 1.5, "#fde3b0"),
-        path("M114,114 A26,26 0 0 1 166,114 Z", ORANGE, 3),
-        path("M120,112 A20,20 0 0 1 160,112 Z", "#f7a53a", 1.5, "#fde3b0"),
-    ]))
+    segs = "".join(
+        line(70 + 46 * math.cos(math.radians(a)), 70 + 46 * math.sin(math.radians(a)), 70, 70, 2, "#f7d08a")
+        for a in range(0, 360, 40)
+    )
+    picture(
+        "68-orange.png",
+        140,
+        140,
+        "\n".join(
+            [
+                circle(70, 76, 58, ORANGE, 3.5),
+                *[
+                    circle(70 + dx, 76 + dy, 1.6, ORANGE_DARK, 0)
+                    for dx, dy in [(-30, -10), (20, -28), (-10, 30), (28, 18), (-34, 22), (6, -4), (38, -8)]
+                ],
+                path("M42,52 Q50,36 66,34", "none", 6, WHITE, 'opacity="0.45"'),
+                path("M70,20 L70,10", "none", 3.5),
+                path("M72,14 Q92,0 108,12 Q92,26 72,14 Z", GREEN, 2.5),
+            ]
+        ),
+    )
+    picture(
+        "68-sliceOrangeEdit.png",
+        170,
+        120,
+        "\n".join(
+            [
+                # Half an orange face up, and two wedges beside it: clearly not a whole orange.
+                f'<g transform="translate(64,64)">{circle(0, 0, 52, ORANGE, 3.5)}'
+                f'{circle(0, 0, 44, "#fbd38a", 0)}'
+                + "".join(
+                    path(
+                        f"M0,0 L{40 * math.cos(math.radians(a)):.1f},{40 * math.sin(math.radians(a)):.1f} "
+                        f"A40,40 0 0 1 "
+                        f"{40 * math.cos(math.radians(a + 40)):.1f},"
+                        f"{40 * math.sin(math.radians(a + 40)):.1f} Z",
+                        "#f7a53a",
+                        1.5,
+                        "#fde3b0",
+                    )
+                    for a in range(0, 360, 45)
+                )
+                + circle(0, 0, 4, "#fde3b0", 0)
+                + '</g>',
+                path("M124,40 A34,34 0 0 1 164,84 L124,84 Z", ORANGE, 3),
+                path("M128,48 A26,26 0 0 1 157,80 L128,80 Z", "#f7a53a", 1.5, "#fde3b0"),
+                path("M114,114 A26,26 0 0 1 166,114 Z", ORANGE, 3),
+                path("M120,112 A20,20 0 0 1 160,112 Z", "#f7a53a", 1.5, "#fde3b0"),
+            ]
+        ),
+    )

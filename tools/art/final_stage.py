@@ -1,6 +1,6 @@
 """The last stage: the egg, its two halves, and the crack that a bar reveals over it. (The boy who
 hatches is the heads-up bar's own picture.)"""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import INK, WHITE, circle, ellipse, path, picture
 
 W, H = 96, 120      # the whole egg; the crack is drawn on the same size
 LOWER = 46          # the shell left behind: the top half first shows this high above the egg's base
@@ -23,7 +23,10 @@ def shell_body(spots=True):
              ellipse(30, 40, 10, 18, WHITE, 0, extra='opacity="0.8" transform="rotate(20 30 40)"'),
              path("M80,86 Q78,104 58,110", "none", 5, SHELL_DARK)]
     if spots:
-        parts += [circle(x, y, r, "#e8c9a0", 0) for x, y, r in [(62, 32, 3), (70, 60, 2.5), (26, 86, 3), (52, 96, 2)]]
+        parts += [
+            circle(x, y, r, "#e8c9a0", 0)
+            for x, y, r in [(62, 32, 3), (70, 60, 2.5), (26, 86, 3), (52, 96, 2)]
+        ]
     return "\n".join(parts)
 
 

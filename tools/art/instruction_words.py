@@ -2,7 +2,10 @@
 compared, and the curtain beside the elephant. (The bulb, the switch, the elephant and the paper
 are shared pictures, drawn in shared_props.)
 """
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BLUE_DARK, BROWN, GREEN, GREEN_DARK, INK, ORANGE, ORANGE_DARK, RED, RED_DARK, SKIN, WHITE, YELLOW,
+    boy_head, circle, line, path, picture, rect,
+)
 
 
 # --- SmarterBoy ----------------------------------------------------------------------------------
@@ -39,9 +42,18 @@ def boy(shirt, shirt_dark, shorts, cap=False, glasses=False, book=False):
     parts.append(boy_head(cx, cy, r))
     if cap:
         parts += [
-            path(f"M{cx - r - 1},{cy - 6} Q{cx - r + 2},{cy - r - 6} {cx},{cy - r - 4} "
-                 f"Q{cx + r - 2},{cy - r - 6} {cx + r + 1},{cy - 6} Z", RED, 3),
-            path(f"M{cx + 8},{cy - 8} Q{cx + 30},{cy - 10} {cx + 38},{cy - 4} Q{cx + 28},{cy} {cx + 8},{cy - 3} Z", RED_DARK, 2.5),
+            path(
+                f"M{cx - r - 1},{cy - 6} Q{cx - r + 2},{cy - r - 6} {cx},{cy - r - 4} "
+                f"Q{cx + r - 2},{cy - r - 6} {cx + r + 1},{cy - 6} Z",
+                RED,
+                3,
+            ),
+            path(
+                f"M{cx + 8},{cy - 8} Q{cx + 30},{cy - 10} {cx + 38},{cy - 4} Q{cx + 28},{cy} "
+                f"{cx + 8},{cy - 3} Z",
+                RED_DARK,
+                2.5,
+            ),
             circle(cx - 2, cy - r - 4, 3, RED_DARK, 2),
         ]
     if glasses:
@@ -50,7 +62,8 @@ def boy(shirt, shirt_dark, shorts, cap=False, glasses=False, book=False):
             circle(cx - ex, ey, er, WHITE, 2.5, extra='fill-opacity="0.35"'),
             circle(cx + ex, ey, er, WHITE, 2.5, extra='fill-opacity="0.35"'),
             line(cx - ex + er, ey, cx + ex - er, ey, 2.5),
-            line(cx - ex - er, ey - 1, cx - r + 1, ey - 4, 2.5), line(cx + ex + er, ey - 1, cx + r - 1, ey - 4, 2.5),
+            line(cx - ex - er, ey - 1, cx - r + 1, ey - 4, 2.5),
+            line(cx + ex + er, ey - 1, cx + r - 1, ey - 4, 2.5),
         ]
     return "\n".join(parts)
 

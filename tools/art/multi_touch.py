@@ -3,7 +3,12 @@ the key A, the gold bar under its stone, the barbell, the price tag and the circ
 The lamp, the man, the woman, the stone and the lit candle are shared pictures (shared_props.py and
 one_right_object.py) and are used here as they are.
 """
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+import math
+
+from art.pen import (
+    BLUE, BROWN, GREY, GREY_DARK, INK, ORANGE, PAPER, RED, RED_DARK, WHITE, YELLOW, circle, ellipse, line,
+    path, picture, rect, text,
+)
 
 GOLD = "#f2c230"
 GOLD_DARK = "#c8921a"
@@ -83,18 +88,22 @@ def right_wire():
 def sun():
     """A smiling sun, 140x140."""
     rays = []
-    import math
     for i in range(12):
         a = math.radians(i * 30)
         x1, y1 = 70 + 46 * math.cos(a), 70 + 46 * math.sin(a)
         x2, y2 = 70 + 66 * math.cos(a), 70 + 66 * math.sin(a)
         rays.append(line(f"{x1:.1f}", f"{y1:.1f}", f"{x2:.1f}", f"{y2:.1f}", 6, ORANGE))
-    return "\n".join(rays + [
-        circle(70, 70, 42, YELLOW, 3),
-        circle(56, 62, 4, INK, 0), circle(84, 62, 4, INK, 0),
-        path("M54,82 Q70,96 86,82", "none", 3),
-        circle(48, 78, 5, "#f29b8a", 0, extra='opacity="0.6"'), circle(92, 78, 5, "#f29b8a", 0, extra='opacity="0.6"'),
-    ])
+    return "\n".join(
+        rays
+        + [
+            circle(70, 70, 42, YELLOW, 3),
+            circle(56, 62, 4, INK, 0),
+            circle(84, 62, 4, INK, 0),
+            path("M54,82 Q70,96 86,82", "none", 3),
+            circle(48, 78, 5, "#f29b8a", 0, extra='opacity="0.6"'),
+            circle(92, 78, 5, "#f29b8a", 0, extra='opacity="0.6"'),
+        ]
+    )
 
 
 def moon():

@@ -1,5 +1,8 @@
 """Stages with one right object among decoys: screws, hot things, the lift, trees and more."""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BROWN, GREEN, GREEN_DARK, GREY, GREY_DARK, INK, ORANGE, RED, SKIN, WHITE, YELLOW, circle, ellipse,
+    line, path, picture, rect, text,
+)
 
 
 def draw():
@@ -40,14 +43,29 @@ def draw():
         top = 12 if not tag else 8
         shaft_w = head * 0.42
         shaft_bottom = h - (26 if tag else 4)
-        threads = "".join(line(cx - shaft_w / 2, y, cx + shaft_w / 2, y + shaft_w * 0.35, 2, INK)
-                          for y in range(int(top + head * 0.4 + 10), int(shaft_bottom - shaft_w * 1.4), max(int(shaft_w * 0.55), 6)))
-        body = [path(f"M{cx - shaft_w / 2},{top + head * 0.3} L{cx + shaft_w / 2},{top + head * 0.3} "
-                     f"L{cx + shaft_w / 2},{shaft_bottom - shaft_w} L{cx},{shaft_bottom} L{cx - shaft_w / 2},{shaft_bottom - shaft_w} Z",
-                     "#c9d0d6", 2.5), threads,
-                path(f"M{cx - head / 2},{top + head * 0.3} Q{cx - head / 2},{top} {cx},{top} Q{cx + head / 2},{top} {cx + head / 2},{top + head * 0.3} Z",
-                     GREY, 2.5),
-                line(cx - head * 0.28, top + head * 0.12, cx + head * 0.28, top + head * 0.12, 2.5)]
+        threads = "".join(
+            line(cx - shaft_w / 2, y, cx + shaft_w / 2, y + shaft_w * 0.35, 2, INK)
+            for y in range(
+                int(top + head * 0.4 + 10), int(shaft_bottom - shaft_w * 1.4), max(int(shaft_w * 0.55), 6)
+            )
+        )
+        body = [
+            path(
+                f"M{cx - shaft_w / 2},{top + head * 0.3} L{cx + shaft_w / 2},{top + head * 0.3} "
+                f"L{cx + shaft_w / 2},{shaft_bottom - shaft_w} L{cx},{shaft_bottom} "
+                f"L{cx - shaft_w / 2},{shaft_bottom - shaft_w} Z",
+                "#c9d0d6",
+                2.5,
+            ),
+            threads,
+            path(
+                f"M{cx - head / 2},{top + head * 0.3} Q{cx - head / 2},{top} {cx},{top} "
+                f"Q{cx + head / 2},{top} {cx + head / 2},{top + head * 0.3} Z",
+                GREY,
+                2.5,
+            ),
+            line(cx - head * 0.28, top + head * 0.12, cx + head * 0.28, top + head * 0.12, 2.5),
+        ]
         if tag:
             body.append(rect(cx - 44, h - 30, 88, 28, YELLOW, 6, 2.5))
             body.append(text(cx, h - 16, tag, 16, INK))
@@ -96,15 +114,24 @@ def draw():
         path("M52,60 Q65,52 78,60 Q78,74 65,80 Q52,74 52,60 Z", YELLOW, 2),
     ]))
     # Lighter: a baby, a feather, and a cigarette lighter.
-    picture("71-baby.png", 150, 150, "\n".join([
-        ellipse(75, 118, 46, 28, "#bfe0f5", 3),
-        circle(75, 64, 42, SKIN, 3),
-        path("M70,22 Q74,12 82,16 Q76,18 78,24", "none", 2.5),
-        circle(60, 64, 4, INK, 0), circle(90, 64, 4, INK, 0),
-        circle(52, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'), circle(98, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'),
-        path("M66,84 Q75,92 84,84", "none", 2.5),
-        circle(75, 102, 7, "#f0a0c0", 2.5),
-    ]))
+    picture(
+        "71-baby.png",
+        150,
+        150,
+        "\n".join(
+            [
+                ellipse(75, 118, 46, 28, "#bfe0f5", 3),
+                circle(75, 64, 42, SKIN, 3),
+                path("M70,22 Q74,12 82,16 Q76,18 78,24", "none", 2.5),
+                circle(60, 64, 4, INK, 0),
+                circle(90, 64, 4, INK, 0),
+                circle(52, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'),
+                circle(98, 78, 6, "#f29b8a", 0, extra='opacity="0.6"'),
+                path("M66,84 Q75,92 84,84", "none", 2.5),
+                circle(75, 102, 7, "#f0a0c0", 2.5),
+            ]
+        ),
+    )
     picture("71-feather.png", 150, 150, "\n".join([
         path("M30,132 C40,90 70,40 124,14 C128,50 110,100 52,124 Z", WHITE, 3),
         path("M30,132 C60,100 90,60 124,14", "none", 2.5),
@@ -128,12 +155,34 @@ def draw():
         """A fir tree 172 * s tall whose trunk foot is at (cx, ground)."""
         def pt(x, y):
             return f"{cx + (x - 50) * s:.1f},{ground + (y - 176) * s:.1f}"
-        crown = [(50, 4), (76, 58), (64, 58), (86, 98), (72, 98), (96, 138), (4, 138), (28, 98), (14, 98), (36, 58), (24, 58)]
-        return "\n".join([
-            rect(f"{cx - 7 * s:.1f}", f"{ground - 48 * s:.1f}", f"{14 * s:.1f}", f"{48 * s:.1f}", BROWN, 3 * s, 2.5),
-            path("M" + " L".join(pt(x, y) for x, y in crown) + " Z", GREEN_DARK, 3),
-            path(f"M{pt(50, 18)} L{pt(66, 50)}", "none", 3, "#8fd86c"),
-        ])
+        crown = [
+            (50, 4),
+            (76, 58),
+            (64, 58),
+            (86, 98),
+            (72, 98),
+            (96, 138),
+            (4, 138),
+            (28, 98),
+            (14, 98),
+            (36, 58),
+            (24, 58),
+        ]
+        return "\n".join(
+            [
+                rect(
+                    f"{cx - 7 * s:.1f}",
+                    f"{ground - 48 * s:.1f}",
+                    f"{14 * s:.1f}",
+                    f"{48 * s:.1f}",
+                    BROWN,
+                    3 * s,
+                    2.5,
+                ),
+                path("M" + " L".join(pt(x, y) for x, y in crown) + " Z", GREEN_DARK, 3),
+                path(f"M{pt(50, 18)} L{pt(66, 50)}", "none", 3, "#8fd86c"),
+            ]
+        )
 
     def tree_on_hill(left, right):
         top = (left + right) / 2

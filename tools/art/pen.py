@@ -57,7 +57,9 @@ def rect(x, y, w, h, fill, r=0, sw=2.5, stroke=INK, extra=""):
 
 
 def circle(cx, cy, r, fill, sw=2.5, stroke=INK, extra=""):
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
+    return (
+        f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
+    )
 
 
 def ellipse(cx, cy, rx, ry, fill, sw=2.5, stroke=INK, extra=""):
@@ -88,15 +90,27 @@ def button(w, h, fill, lip, label="", size=None, icon="", sw=2.5):
     """A rounded button with a darker lip along its bottom, so it reads as something to press."""
     m = sw / 2 + 0.5
     r = min(h / 2 - m, 12)
-    body = [rect(m, m, w - 2 * m, h - 2 * m, lip, r, sw),
-            f'<rect x="{m + 2}" y="{m + 2}" width="{w - 2 * m - 4}" height="{h - 2 * m - 7}" rx="{max(r - 2, 1)}" fill="{fill}"/>',
-            f'<rect x="{m + 7}" y="{m + 4}" width="{w - 2 * m - 14}" height="{(h - 2 * m) * 0.18:.1f}" rx="2" fill="{WHITE}" opacity="0.35"/>']
+    body = [
+        rect(m, m, w - 2 * m, h - 2 * m, lip, r, sw),
+        f'<rect x="{m + 2}" y="{m + 2}" width="{w - 2 * m - 4}" height="{h - 2 * m - 7}" '
+        f'rx="{max(r - 2, 1)}" fill="{fill}"/>',
+        f'<rect x="{m + 7}" y="{m + 4}" width="{w - 2 * m - 14}" height="{(h - 2 * m) * 0.18:.1f}" rx="2" '
+        f'fill="{WHITE}" opacity="0.35"/>',
+    ]
     if icon:
         body.append(icon)
     if label:
         size = size or round(h * 0.5)
-        body.append(text(w / 2, h / 2 - 2, label, size, WHITE,
-                         extra=f'stroke="{INK}" stroke-width="{max(size / 9, 1.5):.1f}" paint-order="stroke"'))
+        body.append(
+            text(
+                w / 2,
+                h / 2 - 2,
+                label,
+                size,
+                WHITE,
+                extra=f'stroke="{INK}" stroke-width="{max(size / 9, 1.5):.1f}" paint-order="stroke"',
+            )
+        )
     return "\n".join(body)
 
 
@@ -110,7 +124,9 @@ def paper(w, h, shade=True):
     for i in range(60):
         x = (i * 97.3) % w
         y = (i * 53.7 + (i * i) % 41) % h
-        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{1 + i % 3 * 0.5}" fill="{PAPER_DARK}" opacity="0.7"/>')
+        parts.append(
+            f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{1 + i % 3 * 0.5}" fill="{PAPER_DARK}" opacity="0.7"/>'
+        )
     return "\n".join(parts)
 
 
@@ -130,21 +146,39 @@ def cork(cx, cy, s=1.0, mood="happy", tilt=0):
     else:
         eyes = (circle(-11, -4, 6, WHITE, 2) + circle(11, -4, 6, WHITE, 2)
                 + circle(-10, -3, 3, INK, 0) + circle(12, -3, 3, INK, 0))
-    body = (path("M-26,-40 L26,-40 L22,40 L-22,40 Z", BROWN_LIGHT, 3)
-            + ellipse(0, -40, 26, 7, "#e8bb86", 3)
-            + "".join(circle(x, y, 1.8, BROWN, 0) for x, y in [(-14, -22), (12, -26), (-6, 24), (15, 18), (-17, 12), (4, 32)])
-            + eyes + face
-            + circle(-18, 8, 4, "#f29b8a", 0, extra='opacity="0.7"') + circle(18, 8, 4, "#f29b8a", 0, extra='opacity="0.7"'))
+    body = (
+        path("M-26,-40 L26,-40 L22,40 L-22,40 Z", BROWN_LIGHT, 3)
+        + ellipse(0, -40, 26, 7, "#e8bb86", 3)
+        + "".join(
+            circle(x, y, 1.8, BROWN, 0)
+            for x, y in [(-14, -22), (12, -26), (-6, 24), (15, 18), (-17, 12), (4, 32)]
+        )
+        + eyes
+        + face
+        + circle(-18, 8, 4, "#f29b8a", 0, extra='opacity="0.7"')
+        + circle(18, 8, 4, "#f29b8a", 0, extra='opacity="0.7"')
+    )
     return f'<g transform="translate({cx},{cy}) rotate({tilt}) scale({s})">{body}</g>'
 
 
 def boy_head(cx, cy, r):
-    return (circle(cx, cy, r, SKIN, r * 0.18)
-            + path(f"M{cx - r},{cy - r * 0.1} Q{cx - r * 0.9},{cy - r * 1.15} {cx},{cy - r} "
-                   f"Q{cx + r * 0.9},{cy - r * 1.15} {cx + r},{cy - r * 0.1} Q{cx},{cy - r * 0.6} {cx - r},{cy - r * 0.1} Z",
-                   BROWN, r * 0.16)
-            + circle(cx - r * 0.35, cy + r * 0.1, r * 0.12, INK, 0) + circle(cx + r * 0.35, cy + r * 0.1, r * 0.12, INK, 0)
-            + path(f"M{cx - r * 0.35},{cy + r * 0.45} Q{cx},{cy + r * 0.75} {cx + r * 0.35},{cy + r * 0.45}", "none", r * 0.14))
+    return (
+        circle(cx, cy, r, SKIN, r * 0.18)
+        + path(
+            f"M{cx - r},{cy - r * 0.1} Q{cx - r * 0.9},{cy - r * 1.15} {cx},{cy - r} "
+            f"Q{cx + r * 0.9},{cy - r * 1.15} {cx + r},{cy - r * 0.1} Q{cx},{cy - r * 0.6} "
+            f"{cx - r},{cy - r * 0.1} Z",
+            BROWN,
+            r * 0.16,
+        )
+        + circle(cx - r * 0.35, cy + r * 0.1, r * 0.12, INK, 0)
+        + circle(cx + r * 0.35, cy + r * 0.1, r * 0.12, INK, 0)
+        + path(
+            f"M{cx - r * 0.35},{cy + r * 0.45} Q{cx},{cy + r * 0.75} {cx + r * 0.35},{cy + r * 0.45}",
+            "none",
+            r * 0.14,
+        )
+    )
 
 
 def confetti(w, h, n, y_max=None):

@@ -4,7 +4,10 @@ switch and the sheet of paper are the shared props.)
 """
 import math
 
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BLUE_DARK, BROWN, BROWN_LIGHT, GREEN, GREY, GREY_DARK, INK, ORANGE, PAPER, PAPER_DARK, PURPLE, RED,
+    RED_DARK, WHITE, YELLOW, YELLOW_DARK, circle, ellipse, line, path, picture, rect, text,
+)
 
 ICE = "#cfeefb"
 ICE_EDGE = "#5aa9cf"
@@ -14,9 +17,17 @@ ICE_EDGE = "#5aa9cf"
 
 def umbrella():
     """A striped beach umbrella, open but no use, with the sun glaring over its rim: 220x180."""
-    rays = "".join(line(f"{42 + 24 * math.cos(math.radians(a)):.1f}", f"{40 + 24 * math.sin(math.radians(a)):.1f}",
-                        f"{42 + 34 * math.cos(math.radians(a)):.1f}", f"{40 + 34 * math.sin(math.radians(a)):.1f}",
-                        3.5, ORANGE) for a in range(0, 360, 30))
+    rays = "".join(
+        line(
+            f"{42 + 24 * math.cos(math.radians(a)):.1f}",
+            f"{40 + 24 * math.sin(math.radians(a)):.1f}",
+            f"{42 + 34 * math.cos(math.radians(a)):.1f}",
+            f"{40 + 34 * math.sin(math.radians(a)):.1f}",
+            3.5,
+            ORANGE,
+        )
+        for a in range(0, 360, 30)
+    )
     # The canopy: a dome from (44,92) to (196,92), scalloped along its rim.
     scallops = "".join(f" Q{x + 9.5},{104} {x + 19},{92}" for x in range(44, 196, 19))
     stripes = [path(f"M120,34 Q{x0},{48} {x1},92 L{x2},92 Q{x3},{50} 120,34 Z", WHITE, 0)
@@ -53,18 +64,40 @@ def beach_ball(d):
     panels = []
     for i, colour in enumerate(colours):
         a0, a1 = math.radians(i * 60 - 90), math.radians(i * 60 - 30)
-        panels.append(path(f"M{c},{c} L{c + r * math.cos(a0):.2f},{c + r * math.sin(a0):.2f} "
-                           f"A{r},{r} 0 0 1 {c + r * math.cos(a1):.2f},{c + r * math.sin(a1):.2f} Z", colour, 0))
-    return "\n".join([
-        circle(c, c, r, WHITE, 0),
-        *panels,
-        *[line(c, c, f"{c + r * math.cos(math.radians(i * 60 - 90)):.2f}", f"{c + r * math.sin(math.radians(i * 60 - 90)):.2f}", 1.5)
-          for i in range(6)],
-        circle(c, c, d * 0.12, WHITE, 2),
-        circle(c, c, r, "none", 3),
-        path(f"M{c - r * 0.6:.1f},{c - r * 0.25:.1f} Q{c - r * 0.5:.1f},{c - r * 0.6:.1f} {c - r * 0.15:.1f},{c - r * 0.7:.1f}",
-             "none", d * 0.07, WHITE, 'opacity="0.7"'),
-    ])
+        panels.append(
+            path(
+                f"M{c},{c} L{c + r * math.cos(a0):.2f},{c + r * math.sin(a0):.2f} "
+                f"A{r},{r} 0 0 1 {c + r * math.cos(a1):.2f},{c + r * math.sin(a1):.2f} Z",
+                colour,
+                0,
+            )
+        )
+    return "\n".join(
+        [
+            circle(c, c, r, WHITE, 0),
+            *panels,
+            *[
+                line(
+                    c,
+                    c,
+                    f"{c + r * math.cos(math.radians(i * 60 - 90)):.2f}",
+                    f"{c + r * math.sin(math.radians(i * 60 - 90)):.2f}",
+                    1.5,
+                )
+                for i in range(6)
+            ],
+            circle(c, c, d * 0.12, WHITE, 2),
+            circle(c, c, r, "none", 3),
+            path(
+                f"M{c - r * 0.6:.1f},{c - r * 0.25:.1f} Q{c - r * 0.5:.1f},{c - r * 0.6:.1f} "
+                f"{c - r * 0.15:.1f},{c - r * 0.7:.1f}",
+                "none",
+                d * 0.07,
+                WHITE,
+                'opacity="0.7"',
+            ),
+        ]
+    )
 
 
 def the_line():
@@ -78,38 +111,52 @@ def nut():
     """A big hexagonal nut screwed down on a bolt through a plank, with no spanner: 170x170."""
     hexagon = " L".join(f"{85 + 58 * math.cos(math.radians(a)):.1f},{88 + 58 * math.sin(math.radians(a)):.1f}"
                         for a in range(0, 360, 60))
-    return "\n".join([
-        rect(6, 118, 158, 40, BROWN_LIGHT, 6, 3),
-        *[path(f"M{x},{126} Q{x + 20},{132} {x + 40},{126}", "none", 2, BROWN) for x in (14, 70, 118)],
-        path(f"M{hexagon} Z", "#c9d0d6", 3.5),
-        path(f"M{85 + 58 * math.cos(math.radians(180)):.1f},{88} L{85 + 58 * math.cos(math.radians(240)):.1f},"
-             f"{88 + 58 * math.sin(math.radians(240)):.1f} L{85 + 58 * math.cos(math.radians(300)):.1f},"
-             f"{88 + 58 * math.sin(math.radians(300)):.1f}", "none", 5, WHITE, 'opacity="0.5"'),
-        circle(85, 88, 30, GREY, 3),
-        circle(85, 88, 22, "#8d98a2", 2.5),
-        # The bolt's threaded end, and its spiral of thread.
-        path("M85,66 A22,22 0 1 1 63,88", "none", 2, GREY_DARK),
-        path("M85,72 A16,16 0 1 1 69,88", "none", 2, GREY_DARK),
-        path("M85,78 A10,10 0 1 1 75,88", "none", 2, GREY_DARK),
-        circle(85, 88, 4, GREY_DARK, 0),
-    ])
+    return "\n".join(
+        [
+            rect(6, 118, 158, 40, BROWN_LIGHT, 6, 3),
+            *[path(f"M{x},{126} Q{x + 20},{132} {x + 40},{126}", "none", 2, BROWN) for x in (14, 70, 118)],
+            path(f"M{hexagon} Z", "#c9d0d6", 3.5),
+            path(
+                f"M{85 + 58 * math.cos(math.radians(180)):.1f},{88} "
+                f"L{85 + 58 * math.cos(math.radians(240)):.1f},"
+                f"{88 + 58 * math.sin(math.radians(240)):.1f} L{85 + 58 * math.cos(math.radians(300)):.1f},"
+                f"{88 + 58 * math.sin(math.radians(300)):.1f}",
+                "none",
+                5,
+                WHITE,
+                'opacity="0.5"',
+            ),
+            circle(85, 88, 30, GREY, 3),
+            circle(85, 88, 22, "#8d98a2", 2.5),
+            # The bolt's threaded end, and its spiral of thread.
+            path("M85,66 A22,22 0 1 1 63,88", "none", 2, GREY_DARK),
+            path("M85,72 A16,16 0 1 1 69,88", "none", 2, GREY_DARK),
+            path("M85,78 A10,10 0 1 1 75,88", "none", 2, GREY_DARK),
+            circle(85, 88, 4, GREY_DARK, 0),
+        ]
+    )
 
 
 # --- BookOnTable -----------------------------------------------------------------------------------
 
 def book():
     """A closed hardback standing slightly turned, its pages showing on the side: 180x130."""
-    return "\n".join([
-        # Pages, then the cover over them.
-        path("M30,26 L160,12 L166,106 L38,120 Z", "#fffaf0", 3),
-        *[line(44 + i * 0.5, 118 - i * 3, 163 - i * 0.2, 104 - i * 3.2, 1.2, PAPER_DARK) for i in range(1, 4)],
-        path("M14,22 L150,8 L156,102 L22,118 Z", BLUE, 3.5),
-        path("M14,22 L26,20 L34,116 L22,118 Z", BLUE_DARK, 3),
-        rect(56, 34, 76, 34, PAPER, 4, 2.5, extra='transform="rotate(-6 94 51)"'),
-        text(94, 50, "BOOK", 18, INK, extra='transform="rotate(-6 94 51)"'),
-        path("M46,88 L140,78", "none", 3, YELLOW),
-        path("M48,96 L142,86", "none", 3, YELLOW),
-    ])
+    return "\n".join(
+        [
+            # Pages, then the cover over them.
+            path("M30,26 L160,12 L166,106 L38,120 Z", "#fffaf0", 3),
+            *[
+                line(44 + i * 0.5, 118 - i * 3, 163 - i * 0.2, 104 - i * 3.2, 1.2, PAPER_DARK)
+                for i in range(1, 4)
+            ],
+            path("M14,22 L150,8 L156,102 L22,118 Z", BLUE, 3.5),
+            path("M14,22 L26,20 L34,116 L22,118 Z", BLUE_DARK, 3),
+            rect(56, 34, 76, 34, PAPER, 4, 2.5, extra='transform="rotate(-6 94 51)"'),
+            text(94, 50, "BOOK", 18, INK, extra='transform="rotate(-6 94 51)"'),
+            path("M46,88 L140,78", "none", 3, YELLOW),
+            path("M48,96 L142,86", "none", 3, YELLOW),
+        ]
+    )
 
 
 # --- SaveThePenguin --------------------------------------------------------------------------------
@@ -148,8 +195,10 @@ def crushed_ice():
         "M108,56 L124,32 L150,38 L158,56 Z", "M24,36 L34,14 L52,24 L44,38 Z", "M112,30 L128,10 L142,28 Z",
         "M60,26 L70,6 L86,18 Z",
     ]
-    return "\n".join([path(d, ICE, 2.5, ICE_EDGE, 'fill-opacity="0.8"') for d in shards]
-                     + [line(26, 40, 32, 32, 3, WHITE), line(84, 24, 90, 20, 3, WHITE), line(130, 40, 138, 36, 3, WHITE)])
+    return "\n".join(
+        [path(d, ICE, 2.5, ICE_EDGE, 'fill-opacity="0.8"') for d in shards]
+        + [line(26, 40, 32, 32, 3, WHITE), line(84, 24, 90, 20, 3, WHITE), line(130, 40, 138, 36, 3, WHITE)]
+    )
 
 
 def draw():

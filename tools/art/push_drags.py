@@ -2,7 +2,10 @@
 chicken with its rice, and the arrow that points off the screen. (The lift, the elephant and the
 stone of these stages are drawn elsewhere, at the sizes the other stages need.)
 """
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, GREY, GREY_DARK, INK, ORANGE, ORANGE_DARK, RED, WHITE, YELLOW, circle, ellipse, line, path,
+    picture, rect,
+)
 
 ASPHALT = "#626b74"
 MINT = "#e4f3ef"

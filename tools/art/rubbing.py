@@ -1,7 +1,12 @@
 """Rub stages: the ashtray of burning cigarettes with its stubbed-out twin, the no-smoking sign, and
 the eraser beside the elephant.
 """
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+import math
+
+from art.pen import (
+    BLUE, BLUE_DARK, GREY, GREY_DARK, ORANGE_DARK, RED, WHITE, YELLOW, circle, ellipse, line, path, picture,
+    rect,
+)
 
 # --- NoSmoking --------------------------------------------------------------------------------------
 # The two ashtray pictures stand at different heights on the screen, (120, 160) and (120, 121.6), but
@@ -67,9 +72,16 @@ def smoke_column(x, y, top, sway):
         px = x + sway * math.sin(t * 3.4) - 6 * t
         py = y - (y - top) * t
         r = 9 + 13 * t
-        puffs.append(circle(f"{px:.1f}", f"{py:.1f}", f"{r:.1f}", SMOKE, 0, extra=f'opacity="{0.75 - 0.35 * t:.2f}"'))
-    curl = path(f"M{x},{y} C{x + sway},{y - 30} {x - sway},{y - 60} {x + sway / 2},{top + 20}", "none", 2.5, GREY_DARK,
-                'opacity="0.55"')
+        puffs.append(
+            circle(f"{px:.1f}", f"{py:.1f}", f"{r:.1f}", SMOKE, 0, extra=f'opacity="{0.75 - 0.35 * t:.2f}"')
+        )
+    curl = path(
+        f"M{x},{y} C{x + sway},{y - 30} {x - sway},{y - 60} {x + sway / 2},{top + 20}",
+        "none",
+        2.5,
+        GREY_DARK,
+        'opacity="0.55"',
+    )
     return "\n".join(puffs) + curl
 
 

@@ -4,7 +4,10 @@ props; the orange and the ball come from the counted taps and the posture stages
 """
 import math
 
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BLUE_DARK, BROWN, BROWN_LIGHT, GREY_DARK, INK, ORANGE, PAPER, RED, RED_DARK, SKIN, WHITE, YELLOW,
+    circle, cork, ellipse, line, path, picture, rect, text,
+)
 
 GLASS = "#2f7a4d"
 GLASS_DARK = "#1f5535"
@@ -66,7 +69,9 @@ def wood():
         nx, ny = -math.sin(a) * r, math.cos(a) * r
         body = path(f"M{x1 + nx:.1f},{y1 + ny:.1f} L{x2 + nx:.1f},{y2 + ny:.1f} "
                     f"A{r},{r} 0 0 0 {x2 - nx:.1f},{y2 - ny:.1f} L{x1 - nx:.1f},{y1 - ny:.1f} Z", BROWN, 3)
-        end = circle(f"{x1:.1f}", f"{y1:.1f}", r, BROWN_LIGHT, 3) + circle(f"{x1:.1f}", f"{y1:.1f}", r * 0.5, "none", 2, BROWN)
+        end = circle(f"{x1:.1f}", f"{y1:.1f}", r, BROWN_LIGHT, 3) + circle(
+            f"{x1:.1f}", f"{y1:.1f}", r * 0.5, "none", 2, BROWN
+        )
         grain = line(f"{x1 + (x2 - x1) * 0.3:.1f}", f"{y1 + (y2 - y1) * 0.3:.1f}",
                      f"{x1 + (x2 - x1) * 0.7:.1f}", f"{y1 + (y2 - y1) * 0.7:.1f}", 2, "#7d4c27")
         return body + end + grain
@@ -80,14 +85,28 @@ def wood():
 def fire():
     """Flames, their foot on the bottom edge so that shrunk about their middle and lowered 8
     points a fifth at a time they still sit on the wood: 76x80."""
-    return "\n".join([
-        circle(38, 50, 34, YELLOW, 0, extra='opacity="0.25"'),
-        path("M38,2 C52,18 50,26 60,30 C62,20 60,14 58,12 C72,26 74,48 70,60 C66,74 54,79 38,79 "
-             "C22,79 10,74 6,60 C2,48 6,32 16,22 C16,30 18,36 22,38 C22,24 28,14 38,2 Z", RED, 3),
-        path("M38,22 C48,34 50,42 52,46 C56,40 56,36 56,34 C64,46 62,60 58,66 C54,74 46,77 38,77 "
-             "C30,77 22,74 18,66 C14,58 16,48 22,42 C24,48 26,50 28,50 C28,40 32,30 38,22 Z", ORANGE, 0),
-        path("M38,44 C46,52 48,58 46,66 C44,72 41,75 38,75 C35,75 32,72 30,66 C28,58 30,52 38,44 Z", YELLOW, 0),
-    ])
+    return "\n".join(
+        [
+            circle(38, 50, 34, YELLOW, 0, extra='opacity="0.25"'),
+            path(
+                "M38,2 C52,18 50,26 60,30 C62,20 60,14 58,12 C72,26 74,48 70,60 C66,74 54,79 38,79 "
+                "C22,79 10,74 6,60 C2,48 6,32 16,22 C16,30 18,36 22,38 C22,24 28,14 38,2 Z",
+                RED,
+                3,
+            ),
+            path(
+                "M38,22 C48,34 50,42 52,46 C56,40 56,36 56,34 C64,46 62,60 58,66 C54,74 46,77 38,77 "
+                "C30,77 22,74 18,66 C14,58 16,48 22,42 C24,48 26,50 28,50 C28,40 32,30 38,22 Z",
+                ORANGE,
+                0,
+            ),
+            path(
+                "M38,44 C46,52 48,58 46,66 C44,72 41,75 38,75 C35,75 32,72 30,66 C28,58 30,52 38,44 Z",
+                YELLOW,
+                0,
+            ),
+        ]
+    )
 
 
 def hand_fan():
@@ -105,8 +124,13 @@ def hand_fan():
     for a in angles:
         ar = math.radians(a)
         ribs.append(line(cx, cy, f"{cx + r0 * math.cos(ar):.1f}", f"{cy + r0 * math.sin(ar):.1f}", 3, BROWN))
-    outline = (f"M{cx + r1 * math.cos(math.radians(angles[0])):.1f},{cy + r1 * math.sin(math.radians(angles[0])):.1f} "
-               f"A{r1},{r1} 0 0 1 {cx + r1 * math.cos(math.radians(angles[-1])):.1f},{cy + r1 * math.sin(math.radians(angles[-1])):.1f}")
+    outline = (
+        f"M{cx + r1 * math.cos(math.radians(angles[0])):.1f},"
+        f"{cy + r1 * math.sin(math.radians(angles[0])):.1f} "
+        f"A{r1},{r1} 0 0 1 "
+        f"{cx + r1 * math.cos(math.radians(angles[-1])):.1f},"
+        f"{cy + r1 * math.sin(math.radians(angles[-1])):.1f}"
+    )
     return "\n".join(folds + ribs + [path(outline, "none", 3), circle(cx, cy, 6, BROWN_LIGHT, 3)])
 
 

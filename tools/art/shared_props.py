@@ -2,7 +2,12 @@
 the lamp and its switch, the elephant, the sheet of paper, the two ducks, the man and the woman,
 and the stone. A stage that needs one of these takes it as it is; its size is part of the layouts.
 """
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+import math
+
+from art.pen import (
+    BLUE_DARK, BROWN, GREEN, GREY, GREY_DARK, INK, ORANGE, PAPER_DARK, RED, SKIN, WHITE, YELLOW, YELLOW_DARK,
+    circle, ellipse, line, path, picture, rect,
+)
 
 
 def bulb(lit):
@@ -12,7 +17,6 @@ def bulb(lit):
     if lit:
         parts.append(circle(55, 108, 52, "#fff3b0", 0, extra='opacity="0.55"'))
         for a in range(0, 360, 45):
-            import math
             x1, y1 = 55 + 44 * math.cos(math.radians(a)), 108 + 44 * math.sin(math.radians(a))
             x2, y2 = 55 + 53 * math.cos(math.radians(a)), 108 + 53 * math.sin(math.radians(a))
             parts.append(line(f"{x1:.1f}", f"{y1:.1f}", f"{x2:.1f}", f"{y2:.1f}", 3, YELLOW_DARK))

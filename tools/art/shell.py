@@ -1,5 +1,9 @@
 """The shell's pictures: menu, settings, pause, fail, checkpoint, credits and the heads-up bar."""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BLUE_DARK, BROWN, BROWN_LIGHT, CHALK, GREEN, GREEN_DARK, GREY, GREY_DARK, INK, ORANGE, ORANGE_DARK,
+    PAPER, PAPER_DARK, PURPLE, PURPLE_DARK, RED, WHITE, YELLOW, YELLOW_DARK, boy_head, button, circle,
+    confetti, cork, line, paper, path, picture, rect, star_points, text,
+)
 
 
 def draw():
@@ -43,15 +47,32 @@ def draw():
     for y in rows[:-1]:
         card.append(line(232, (y + 31.2), 450, (y + 31.2), 1.5, PAPER_DARK))
     gear = "".join(
-        f'<rect x="-7" y="-46" width="14" height="16" rx="3" fill="{GREY}" stroke="{INK}" stroke-width="2.5" transform="rotate({a})"/>'
-        for a in range(0, 360, 45))
-    picture("settings-bg.jpg", 480, 320, "\n".join([
-        paper(480, 320),
-        text(104, 48, "Options", 40, PURPLE, extra=f'stroke="{INK}" stroke-width="4.5" paint-order="stroke"'),
-        f'<g transform="translate(104,150)">{gear}{circle(0, 0, 34, GREY, 3)}{circle(0, 0, 12, PAPER, 3)}</g>',
-        cork(150, 196, 0.55, "happy", 10),
-        *card,
-    ]))
+        f'<rect x="-7" y="-46" width="14" height="16" rx="3" fill="{GREY}" stroke="{INK}" stroke-width="2.5" '
+        f'transform="rotate({a})"/>'
+        for a in range(0, 360, 45)
+    )
+    picture(
+        "settings-bg.jpg",
+        480,
+        320,
+        "\n".join(
+            [
+                paper(480, 320),
+                text(
+                    104,
+                    48,
+                    "Options",
+                    40,
+                    PURPLE,
+                    extra=f'stroke="{INK}" stroke-width="4.5" paint-order="stroke"',
+                ),
+                f'<g transform="translate(104,150)">{gear}{circle(0, 0, 34, GREY, 3)}'
+                f'{circle(0, 0, 12, PAPER, 3)}</g>',
+                cork(150, 196, 0.55, "happy", 10),
+                *card,
+            ]
+        ),
+    )
     picture("settings-back-to-main-btn.png", 110, 46, button(
         110, 46, ORANGE, ORANGE_DARK, "", icon=path("M20,21 L34,11 L34,31 Z", WHITE, 2.5)
         + text(66, 19, "Back", 22, WHITE, extra=f'stroke="{INK}" stroke-width="2.5" paint-order="stroke"')))
@@ -117,10 +138,25 @@ def draw():
     picture("checkpoint-next-btn.png", 110, 28, button(
         110, 28, GREEN, GREEN_DARK, "", sw=2, icon=path("M80,8 L94,13 L80,18 Z", WHITE, 2)
         + text(46, 12, "Next", 17, WHITE, extra=f'stroke="{INK}" stroke-width="2.2" paint-order="stroke"')))
-    picture("facebook-icon.png", 64, 24, button(
-        64, 24, BLUE, BLUE_DARK, "", sw=2,
-        icon=path("M10,6 L22,6 Q25,6 25,9 L25,13 Q25,16 22,16 L15,16 L11,19 L12,16 Q9,16 9,13 L9,9 Q9,6 10,6 Z", WHITE, 1.5)
-        + text(44, 10, "Share", 12, WHITE, extra=f'stroke="{INK}" stroke-width="2" paint-order="stroke"')))
+    picture(
+        "facebook-icon.png",
+        64,
+        24,
+        button(
+            64,
+            24,
+            BLUE,
+            BLUE_DARK,
+            "",
+            sw=2,
+            icon=path(
+                "M10,6 L22,6 Q25,6 25,9 L25,13 Q25,16 22,16 L15,16 L11,19 L12,16 Q9,16 9,13 L9,9 Q9,6 10,6 Z",
+                WHITE,
+                1.5,
+            )
+            + text(44, 10, "Share", 12, WHITE, extra=f'stroke="{INK}" stroke-width="2" paint-order="stroke"'),
+        ),
+    )
     picture("star-on.png", 26, 26, path(star_points(13, 14, 12, 5.2), YELLOW, 2.2)
             + path(star_points(11.5, 12, 4, 1.8), WHITE, 0, extra='opacity="0.5"'))
     picture("star-off.png", 26, 26, path(star_points(13, 14, 12, 5.2), "#e6dccb", 2.2, GREY_DARK))
@@ -147,9 +183,12 @@ def draw():
 
     # Heads-up bar. The frame (B = 290) is drawn over the two bars, which show through its
     # 272x14 window; the boy rides at border y 10 (SVG 18), from x 15 to 275.
-    frame = (f'<path fill-rule="evenodd" fill="{BROWN_LIGHT}" stroke="{INK}" stroke-width="2.5" '
-             f'd="M10,1.5 H280 A8.5,8.5 0 0 1 288.5,10 V18 A8.5,8.5 0 0 1 280,26.5 H10 A8.5,8.5 0 0 1 1.5,18 V10 A8.5,8.5 0 0 1 10,1.5 Z '
-             f'M12,7 H278 A2,2 0 0 1 280,9 V19 A2,2 0 0 1 278,21 H12 A2,2 0 0 1 10,19 V9 A2,2 0 0 1 12,7 Z"/>')
+    frame = (
+        f'<path fill-rule="evenodd" fill="{BROWN_LIGHT}" stroke="{INK}" stroke-width="2.5" '
+        f'd="M10,1.5 H280 A8.5,8.5 0 0 1 288.5,10 V18 A8.5,8.5 0 0 1 280,26.5 H10 A8.5,8.5 0 0 1 1.5,18 V10 '
+        f'A8.5,8.5 0 0 1 10,1.5 Z '
+        f'M12,7 H278 A2,2 0 0 1 280,9 V19 A2,2 0 0 1 278,21 H12 A2,2 0 0 1 10,19 V9 A2,2 0 0 1 12,7 Z"/>'
+    )
     picture("header-bar-3.png", 290, 28, frame)
     picture("header-bar-2.png", 272, 14, f'<rect width="272" height="14" fill="{GREEN}"/>'
             f'<rect y="2" width="272" height="3" fill="{WHITE}" opacity="0.4"/>'
@@ -157,15 +196,51 @@ def draw():
     picture("header-bar-1.png", 272, 14, f'<rect width="272" height="14" fill="#f3a091"/>'
             f'<rect y="11" width="272" height="3" fill="{RED}"/>')
     picture("header-bar-boy.png", 20, 20, boy_head(10, 11, 8))
-    picture("header-solution-btn.png", 32, 28, "\n".join([
-        circle(16, 14, 12.5, YELLOW, 2.5),
-        path("M16,5.5 Q22.5,5.5 22.5,12 Q22.5,15 19.5,17.5 L19.5,20 L12.5,20 L12.5,17.5 Q9.5,15 9.5,12 Q9.5,5.5 16,5.5 Z", WHITE, 1.8),
-        line(13, 22.5, 19, 22.5, 1.8),
-    ]))
-    picture("header-pause-btn.png", 28, 18, button(28, 18, ORANGE, ORANGE_DARK, "", sw=2,
-                                                    icon=rect(10, 4, 3, 7, WHITE, 1, 0) + rect(15, 4, 3, 7, WHITE, 1, 0)))
-    picture("stage-bonus-10.png", 64, 30, "\n".join([
-        path(star_points(32, 15, 31, 21, 10, -90).replace("M", "M", 1), ORANGE, 0, extra='transform="translate(32 15) scale(1 0.45) translate(-32 -15)"'),
-        rect(6, 4, 52, 22, YELLOW, 11, 2.5),
-        text(32, 14, "+10 IQ", 15, INK),
-    ]))
+    picture(
+        "header-solution-btn.png",
+        32,
+        28,
+        "\n".join(
+            [
+                circle(16, 14, 12.5, YELLOW, 2.5),
+                path(
+                    "M16,5.5 Q22.5,5.5 22.5,12 Q22.5,15 19.5,17.5 L19.5,20 L12.5,20 L12.5,17.5 Q9.5,15 "
+                    "9.5,12 Q9.5,5.5 16,5.5 Z",
+                    WHITE,
+                    1.8,
+                ),
+                line(13, 22.5, 19, 22.5, 1.8),
+            ]
+        ),
+    )
+    picture(
+        "header-pause-btn.png",
+        28,
+        18,
+        button(
+            28,
+            18,
+            ORANGE,
+            ORANGE_DARK,
+            "",
+            sw=2,
+            icon=rect(10, 4, 3, 7, WHITE, 1, 0) + rect(15, 4, 3, 7, WHITE, 1, 0),
+        ),
+    )
+    picture(
+        "stage-bonus-10.png",
+        64,
+        30,
+        "\n".join(
+            [
+                path(
+                    star_points(32, 15, 31, 21, 10, -90).replace("M", "M", 1),
+                    ORANGE,
+                    0,
+                    extra='transform="translate(32 15) scale(1 0.45) translate(-32 -15)"',
+                ),
+                rect(6, 4, 52, 22, YELLOW, 11, 2.5),
+                text(32, 14, "+10 IQ", 15, INK),
+            ]
+        ),
+    )

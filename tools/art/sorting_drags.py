@@ -1,6 +1,6 @@
 """Drag stages with words, socks and queues: the box everything goes into, the ball, the sock, and
 the queues' "Select" button. (The ducks, the orange, the man and the woman are shared pictures.)"""
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import BLUE, BLUE_DARK, RED, WHITE, YELLOW, YELLOW_DARK, button, line, path, picture, rect
 
 CARD = "#d9a066"
 CARD_DARK = "#b07a45"

@@ -3,7 +3,10 @@ the falling phone and its concrete floor, and the arrow of the left-then-right t
 The monkey's companions (owl, elephant, ducks) are the shared pictures, used as they are."""
 import math
 
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, BLUE_DARK, GREEN, GREY, GREY_DARK, INK, ORANGE, PAPER, PURPLE, RED, WHITE, YELLOW, circle, ellipse,
+    line, path, picture, rect,
+)
 
 MONKEY = "#9a6238"
 MONKEY_FACE = "#f0c9a0"
@@ -48,18 +51,28 @@ def lens():
         corners.append(path(d, "none", 9, INK))
         corners.append(path(d, "none", 5, WHITE))
     cx, cy = w / 2, h / 2
-    return "\n".join([
-        rect(m, m, w - 2 * m, h - 2 * m, "none", 10, 2, WHITE, 'stroke-dasharray="6 6"'),
-        *corners,
-        circle(cx, cy, 16, "none", 5, INK), circle(cx, cy, 16, "none", 2.5, WHITE),
-        line(cx - 28, cy, cx - 20, cy, 5, INK), line(cx + 20, cy, cx + 28, cy, 5, INK),
-        line(cx, cy - 28, cx, cy - 20, 5, INK), line(cx, cy + 20, cx, cy + 28, 5, INK),
-        line(cx - 28, cy, cx - 20, cy, 2.5, WHITE), line(cx + 20, cy, cx + 28, cy, 2.5, WHITE),
-        line(cx, cy - 28, cx, cy - 20, 2.5, WHITE), line(cx, cy + 20, cx, cy + 28, 2.5, WHITE),
-        # The shutter button in the lower right corner and a small camera in the upper left.
-        circle(w - 30, h - 30, 13, WHITE, 3), circle(w - 30, h - 30, 8, RED, 2),
-        rect(18, 16, 30, 20, GREY_DARK, 4, 2.5), circle(33, 26, 6, WHITE, 2.5), rect(22, 12, 10, 5, GREY_DARK, 1.5, 2),
-    ])
+    return "\n".join(
+        [
+            rect(m, m, w - 2 * m, h - 2 * m, "none", 10, 2, WHITE, 'stroke-dasharray="6 6"'),
+            *corners,
+            circle(cx, cy, 16, "none", 5, INK),
+            circle(cx, cy, 16, "none", 2.5, WHITE),
+            line(cx - 28, cy, cx - 20, cy, 5, INK),
+            line(cx + 20, cy, cx + 28, cy, 5, INK),
+            line(cx, cy - 28, cx, cy - 20, 5, INK),
+            line(cx, cy + 20, cx, cy + 28, 5, INK),
+            line(cx - 28, cy, cx - 20, cy, 2.5, WHITE),
+            line(cx + 20, cy, cx + 28, cy, 2.5, WHITE),
+            line(cx, cy - 28, cx, cy - 20, 2.5, WHITE),
+            line(cx, cy + 20, cx, cy + 28, 2.5, WHITE),
+            # The shutter button in the lower right corner and a small camera in the upper left.
+            circle(w - 30, h - 30, 13, WHITE, 3),
+            circle(w - 30, h - 30, 8, RED, 2),
+            rect(18, 16, 30, 20, GREY_DARK, 4, 2.5),
+            circle(33, 26, 6, WHITE, 2.5),
+            rect(22, 12, 10, 5, GREY_DARK, 1.5, 2),
+        ]
+    )
 
 
 # --- WhatColorShoes ----------------------------------------------------------------------------------
@@ -68,15 +81,29 @@ def shoes():
     """The man's pair of shoes seen from the side, 160x64, both toes to the right: they are blue,
     the fixed answer. Low and light above, so the words drawn over them stay readable."""
     def shoe(x):
-        return "\n".join([
-            path(f"M{x + 4},52 L{x + 4},14 Q{x + 4},8 {x + 10},8 L{x + 30},8 Q{x + 34},8 {x + 34},14 "
-                 f"L{x + 36},26 Q{x + 68},28 {x + 70},46 L{x + 70},52 Z", BLUE, 3),
-            path(f"M{x + 2},50 L{x + 72},50 Q{x + 72},58 {x + 66},58 L{x + 8},58 Q{x + 2},58 {x + 2},50 Z",
-                 BLUE_DARK, 2.5),
-            ellipse(x + 20, 10, 12, 3, "#dfe7f2", 2),
-            path(f"M{x + 36},30 L{x + 44},26 M{x + 40},36 L{x + 49},31 M{x + 45},41 L{x + 54},37", "none", 2.5, WHITE),
-            path(f"M{x + 12},22 Q{x + 14},36 {x + 10},44", "none", 2, BLUE_DARK),
-        ])
+        return "\n".join(
+            [
+                path(
+                    f"M{x + 4},52 L{x + 4},14 Q{x + 4},8 {x + 10},8 L{x + 30},8 Q{x + 34},8 {x + 34},14 "
+                    f"L{x + 36},26 Q{x + 68},28 {x + 70},46 L{x + 70},52 Z",
+                    BLUE,
+                    3,
+                ),
+                path(
+                    f"M{x + 2},50 L{x + 72},50 Q{x + 72},58 {x + 66},58 L{x + 8},58 Q{x + 2},58 {x + 2},50 Z",
+                    BLUE_DARK,
+                    2.5,
+                ),
+                ellipse(x + 20, 10, 12, 3, "#dfe7f2", 2),
+                path(
+                    f"M{x + 36},30 L{x + 44},26 M{x + 40},36 L{x + 49},31 M{x + 45},41 L{x + 54},37",
+                    "none",
+                    2.5,
+                    WHITE,
+                ),
+                path(f"M{x + 12},22 Q{x + 14},36 {x + 10},44", "none", 2, BLUE_DARK),
+            ]
+        )
     return shoe(6) + "\n" + shoe(82)
 
 
@@ -122,7 +149,10 @@ CRACKED_H = math.ceil(PHONE_H * math.cos(math.radians(75)) + PHONE_W * math.sin(
 
 
 def cracked_phone():
-    shards = [path(f"M{x},{y} l8,-4 l-2,7 Z", SCREEN, 1.5) for x, y in [(12, CRACKED_H - 12), (CRACKED_W - 26, CRACKED_H - 8)]]
+    shards = [
+        path(f"M{x},{y} l8,-4 l-2,7 Z", SCREEN, 1.5)
+        for x, y in [(12, CRACKED_H - 12), (CRACKED_W - 26, CRACKED_H - 8)]
+    ]
     return (f'<g transform="translate({CRACKED_W / 2} {CRACKED_H / 2}) rotate(75)">{phone_body(True)}</g>\n'
             + "\n".join(shards))
 
@@ -140,7 +170,10 @@ def concrete_floor():
         specks.append(circle(f"{x:.1f}", f"{y:.1f}", 0.8 + (i % 4) * 0.5,
                              CONCRETE_DARK if i % 3 else "#d4d0c8", 0, extra='opacity="0.8"'))
     # Joints between slabs run towards the far wall, a little closer together at the top.
-    joints = [line(f"{240 + (x - 240) * 0.55:.1f}", 10, x, FLOOR_H, 2, CONCRETE_DARK) for x in (40, 200, 360, 520, -120)]
+    joints = [
+        line(f"{240 + (x - 240) * 0.55:.1f}", 10, x, FLOOR_H, 2, CONCRETE_DARK)
+        for x in (40, 200, 360, 520, -120)
+    ]
     return "\n".join([
         f'<rect width="480" height="{FLOOR_H}" fill="{PAPER}"/>',
         f'<rect y="8" width="480" height="{FLOOR_H - 8}" fill="{CONCRETE}"/>',

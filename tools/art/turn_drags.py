@@ -2,7 +2,10 @@
 thumbprint, the stalled download over its dialog, and the crooked painting with its grab square."""
 import math
 
-from art.pen import *  # noqa: F401,F403 (the palette and the primitives)
+from art.pen import (
+    BLUE, GREEN, GREEN_DARK, GREY, GREY_DARK, INK, RED, RED_DARK, WHITE, YELLOW, YELLOW_DARK, button, circle,
+    ellipse, path, picture, rect, text,
+)
 
 
 def compass_arrow():
@@ -61,7 +64,9 @@ def download_frame():
 
 def download_bar():
     """Downloading: the bar itself, 320x20, shown from the left as the download climbs."""
-    stripes = "".join(path(f"M{x},20 L{x + 10},0 L{x + 18},0 L{x + 8},20 Z", "#8fd06f", 0) for x in range(-8, 320, 22))
+    stripes = "".join(
+        path(f"M{x},20 L{x + 10},0 L{x + 18},0 L{x + 8},20 Z", "#8fd06f", 0) for x in range(-8, 320, 22)
+    )
     return "\n".join([
         rect(0, 0, 320, 20, GREEN, 5, 0),
         '<defs><clipPath id="bar"><rect width="320" height="20" rx="5"/></clipPath></defs>',
