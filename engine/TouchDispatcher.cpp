@@ -32,11 +32,11 @@ void TouchDispatcher::add(HandlerList& list, Handler handler) {
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
-    add(claiming_, Handler{delegate, priority, swallowsTouches, false, {}});
+    add(targeted_, Handler{delegate, priority, swallowsTouches, false, {}});
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
-    add(allTouchesHandlers_, Handler{delegate, priority, false, false, {}});
+    add(standard_, Handler{delegate, priority, false, false, {}});
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
@@ -49,8 +49,8 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 
 void TouchDispatcher::removeAllDelegates() {
     registered_.clear();
-    claiming_.removeAll();
-    allTouchesHandlers_.removeAll();
+    targeted_.removeAll();
+    standard_.removeAll();
 }
 
 void TouchDispatcher::cancelAll() {
@@ -90,8 +90,8 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
     if (isDelivering()) {
         ++delivering_;
         {
-            HandlerList::Walk holdClaiming(claiming_);
-            HandlerList::Walk holdAll(allTouchesHandlers_);
+            HandlerList::Walk holdTargeted(targeted_);
+            HandlerList::Walk holdAll(standard_);
             for (int i = 0; i < 4; ++i)
                 if (!changed_[i].empty()) deliver(kPhases[i], changed_[i]);
         }
@@ -122,7 +122,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
     leftover_.clear();
     for (Touch* touch : changed) {
         bool swallowed = false;
-        claiming_.forEach([&](Handler& h) {
+        targeted_.forEach([&](Handler& h) {
             const auto held = std::find(h.claimed.begin(), h.claimed.end(), touch);
             if (phase != TouchPhase::Began && held == h.claimed.end()) return true;
             Ptr<Node> keep(h.delegate->touchNode());
@@ -154,7 +154,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         if (!swallowed) leftover_.push_back(touch);
     }
     if (leftover_.empty()) return;
-    allTouchesHandlers_.forEach([&](Handler& h) {
+    standard_.forEach([&](Handler& h) {
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
         case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
@@ -167,7 +167,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
 }
 
 void TouchDispatcher::forget(Touch* touch) {
-    claiming_.forAll([&](Handler& h) { std::erase(h.claimed, touch); });
+    targeted_.forAll([&](Handler& h) { std::erase(h.claimed, touch); });
 }
 
 } // namespace engine

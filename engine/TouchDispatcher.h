@@ -1,17 +1,17 @@
 // Routes touch events to handlers.
 //
 // Frame by frame, for one finger (each handle() call is one event, one delivery):
-//   frame N   began: claiming handlers are asked in priority order (lower first; among equal
+//   frame N   began: targeted delegates are asked in priority order (lower first; among equal
 //             priorities the one registered last first, so a child layer before its parent).
 //             The first that answers yes claims it; if it swallows, nobody else is asked. Then
-//             the all-touches handlers get the began touches nobody swallowed, if any remain.
+//             the standard delegates get the began touches nobody swallowed, if any remain.
 //   frame N+1 moved: a claimed touch goes to its claimer only (a claimer that does not swallow
-//             passes it on); an unclaimed one to the all-touches handlers.
+//             passes it on); an unclaimed one to the standard delegates.
 //   frame N+2 ended or cancelled: as moved, then the claim is forgotten and the finger leaves
 //             allTouches() (during this delivery it is still there).
-// A handler added during a delivery first sees the next event. A handler removed during a
-// delivery is skipped at once, and a claim it answered in that delivery is dropped: the claiming
-// stage that replaces a passed stage never hears of the finger, an all-touches stage gets its moves
+// A delegate added during a delivery first sees the next event. A delegate removed during a
+// delivery is skipped at once, and a claim it answered in that delivery is dropped: a targeted
+// stage that replaces a passed stage never hears of the finger, a standard one gets its moves
 // and end. When the delivery ends, removals are swept first, then additions are put in place.
 // While disabled (an alert) or suspended (a scene transition) events reach no handler.
 // The event's allTouches() holds every finger on the screen, in the order they began.
@@ -66,7 +66,7 @@ private:
         int priority;
         bool swallows;
         bool removed = false;
-        std::vector<Touch*> claimed; // claiming handlers: the touches they hold
+        std::vector<Touch*> claimed; // targeted delegates: the touches they hold
     };
     // Lower priority first; a new handler goes before existing ones of its priority.
     struct ByPriority {
@@ -80,8 +80,8 @@ private:
     bool isRegistered(TouchDelegate* delegate) const { return registered_.count(delegate) > 0; }
     void add(HandlerList& list, Handler handler);
 
-    HandlerList claiming_;
-    HandlerList allTouchesHandlers_;
+    HandlerList targeted_;
+    HandlerList standard_;
     // Where each registered handler stands (live or waiting), so registering and removing one
     // never searches the lists.
     struct Registration {
@@ -97,7 +97,7 @@ private:
     std::map<int, Ptr<Touch>> fingers_; // platform finger id -> touch
     TouchSet all_;
     TouchSet changed_[4]; // scratch, by phase: began, moved, ended, cancelled
-    TouchSet leftover_; // scratch: what the all-touches handlers get
+    TouchSet leftover_; // scratch: what the standard delegates get
 };
 
 } // namespace engine
