@@ -39,7 +39,7 @@ public:
         setTouchEnabled(true);
         return true;
     }
-    void registerWithTouchDispatcher() override { addClaimingHandler(priority, true); }
+    void registerWithTouchDispatcher() override { addTargetedDelegate(priority, true); }
     bool touchBegan(Touch*, const TouchEvent&) override { return false; }
     int priority = 0;
 };
@@ -64,7 +64,7 @@ void BM_SchedulerFrame1000Nodes(benchmark::State& state) {
 }
 BENCHMARK(BM_SchedulerFrame1000Nodes)->Unit(benchmark::kMicrosecond);
 
-// One finger down and up, each event asking all 20 claiming handlers; the figure is per event.
+// One finger down and up, each event asking all 20 targeted delegates; the figure is per event.
 void BM_TouchThrough20Handlers(benchmark::State& state) {
     Scene* scene = startScene();
     for (int i = 0; i < 20; ++i) {

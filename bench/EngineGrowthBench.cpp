@@ -20,7 +20,7 @@ public:
     void tick(float) {}
 };
 
-// A touch layer with a claiming handler, as most stages are.
+// A touch layer with a targeted delegate, as most stages are.
 class Claimer : public Layer {
 public:
     bool init() override {
@@ -28,7 +28,7 @@ public:
         setTouchEnabled(true);
         return true;
     }
-    void registerWithTouchDispatcher() override { addClaimingHandler(0, true); }
+    void registerWithTouchDispatcher() override { addTargetedDelegate(0, true); }
     bool touchBegan(Touch*, const TouchEvent&) override { return false; }
 };
 

@@ -37,14 +37,14 @@ void Layer::setAccelerometerEnabled(bool enabled) {
         Director::get().accelerometer().layerLeft(this);
 }
 
-void Layer::registerWithTouchDispatcher() { addAllTouchesHandler(0); }
+void Layer::registerWithTouchDispatcher() { addStandardDelegate(0); }
 
-void Layer::addClaimingHandler(int priority, bool swallows) {
+void Layer::addTargetedDelegate(int priority, bool swallows) {
     Director::get().touchDispatcher().addTargetedDelegate(this, priority, swallows);
     registered_ = true;
 }
 
-void Layer::addAllTouchesHandler(int priority) {
+void Layer::addStandardDelegate(int priority) {
     Director::get().touchDispatcher().addStandardDelegate(this, priority);
     registered_ = true;
 }

@@ -1,7 +1,7 @@
 // A full-window node that can take touches and accelerometer readings. Placed by its lower-left
 // corner. With touch input on, it registers when it enters the running scene (before its
-// children) through registerWithTouchDispatcher(), whose default is an all-touches handler at
-// priority 0; a layer that claims touches overrides it to call addClaimingHandler().
+// children) through registerWithTouchDispatcher(), whose default is a standard delegate at
+// priority 0; a layer that claims touches overrides it to call addTargetedDelegate().
 #pragma once
 
 #include "engine/Acceleration.h"
@@ -24,8 +24,8 @@ public:
 
     virtual void registerWithTouchDispatcher();
     // For registerWithTouchDispatcher overrides.
-    void addClaimingHandler(int priority, bool swallows);
-    void addAllTouchesHandler(int priority);
+    void addTargetedDelegate(int priority, bool swallows);
+    void addStandardDelegate(int priority);
 
     virtual void accelerometer(const Acceleration&) {}
 

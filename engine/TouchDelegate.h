@@ -1,6 +1,6 @@
-// The two ways a node takes touches. A claiming handler is asked about each touch as it begins and
+// The two ways a node takes touches. A targeted delegate is asked about each touch as it begins and
 // answers whether it claims it; the claimer alone then gets that touch's moves and end. An
-// all-touches handler gets the touches nobody claimed, as sets.
+// standard delegate gets the touches nobody claimed, as sets.
 #pragma once
 
 #include "engine/Touch.h"
@@ -13,13 +13,13 @@ class TouchDelegate {
 public:
     virtual ~TouchDelegate() = default;
 
-    // Claiming handler.
+    // Targeted delegate.
     virtual bool touchBegan(Touch*, const TouchEvent&) { return false; }
     virtual void touchMoved(Touch*, const TouchEvent&) {}
     virtual void touchEnded(Touch*, const TouchEvent&) {}
     virtual void touchCancelled(Touch*, const TouchEvent&) {}
 
-    // All-touches handler.
+    // Standard delegate.
     virtual void touchesBegan(const TouchSet&, const TouchEvent&) {}
     virtual void touchesMoved(const TouchSet&, const TouchEvent&) {}
     virtual void touchesEnded(const TouchSet&, const TouchEvent&) {}

@@ -23,7 +23,7 @@ bool Credit::init() {
 }
 
 // Priority -1, before anything else on the screen.
-void Credit::registerWithTouchDispatcher() { addClaimingHandler(-1, true); }
+void Credit::registerWithTouchDispatcher() { addTargetedDelegate(-1, true); }
 
 bool Credit::touchBegan(Touch*, const TouchEvent&) {
     if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoMainMenu();

@@ -28,7 +28,7 @@ bool FailScene::init() {
     return true;
 }
 
-void FailScene::registerWithTouchDispatcher() { addClaimingHandler(0, true); }
+void FailScene::registerWithTouchDispatcher() { addTargetedDelegate(0, true); }
 
 bool FailScene::touchBegan(Touch*, const TouchEvent&) {
     // The navigation clicks once more: a tap here is heard twice while sound is on.

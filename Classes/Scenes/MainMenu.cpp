@@ -53,7 +53,7 @@ bool MainMenu::init() {
     return true;
 }
 
-void MainMenu::registerWithTouchDispatcher() { addClaimingHandler(0, true); }
+void MainMenu::registerWithTouchDispatcher() { addTargetedDelegate(0, true); }
 
 void MainMenu::contiueToStageScene() {
     if (ZuboAppDelegate* app = ZuboAppDelegate::get()) app->gotoStageScene();

@@ -45,7 +45,7 @@ bool PauseLayer::init() {
     return true;
 }
 
-void PauseLayer::registerWithTouchDispatcher() { addClaimingHandler(-1, true); }
+void PauseLayer::registerWithTouchDispatcher() { addTargetedDelegate(-1, true); }
 
 bool PauseLayer::touchBegan(Touch* touch, const TouchEvent&) {
     StageHeader* header = bar();

@@ -47,7 +47,7 @@ bool Settings::init() {
     return true;
 }
 
-void Settings::registerWithTouchDispatcher() { addClaimingHandler(-1, true); }
+void Settings::registerWithTouchDispatcher() { addTargetedDelegate(-1, true); }
 
 bool Settings::touchBegan(Touch* touch, const TouchEvent&) {
     Data& data = Data::get();

@@ -116,7 +116,7 @@ bool StageHeader::init() {
     return true;
 }
 
-void StageHeader::registerWithTouchDispatcher() { addClaimingHandler(-1, true); }
+void StageHeader::registerWithTouchDispatcher() { addTargetedDelegate(-1, true); }
 
 // --- the tick ------------------------------------------------------------------------------------
 

@@ -114,7 +114,7 @@ void CheckPoint::initStage() {
     schedule(&CheckPoint::showValue, 0.1f);
 }
 
-void CheckPoint::registerWithTouchDispatcher() { addClaimingHandler(1, true); }
+void CheckPoint::registerWithTouchDispatcher() { addTargetedDelegate(1, true); }
 
 void CheckPoint::showValue() {
     switch (showCount_) {

@@ -19,7 +19,8 @@ public:
 
     // The payment back to $0.
     void runStage();
-    // Passes once the tag is torn and exactly $24 is paid; $25 or more starts the payment again.
+    // Not a question, despite its name: it acts. Passes once the tag is torn and exactly $24 is
+    // paid; $25 or more is a wrong move that shows "Oops, too Much!" and starts the payment again.
     void isCorrectPrice();
     // Every 1.5 s once too much was paid.
     void removeTooMuchLbl();

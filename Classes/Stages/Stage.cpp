@@ -15,9 +15,9 @@ bool Stage::init() {
 
 void Stage::registerWithTouchDispatcher() {
     if (allTouches_)
-        addAllTouchesHandler(0);
+        addStandardDelegate(0);
     else
-        addClaimingHandler(0, true);
+        addTargetedDelegate(0, true);
 }
 
 StageScene* Stage::driver() const { return dynamic_cast<StageScene*>(parent()); }

@@ -1,7 +1,7 @@
 // The thin base of every stage: the stage contract's few shared lines, nothing else.
 // init: the layer's own initialisation, touch input on, accelerometer input on for a tilt stage
-// (useAccelerometer()), then initStage. A stage claims touches at priority 0 (swallowing) unless it
-// asks for all touches as sets with useAllTouches().
+// (useAccelerometer()), then initStage. A stage is a targeted delegate at priority 0 (swallowing)
+// unless it asks for all touches as sets with useAllTouches(), which makes it a standard delegate.
 // Every call to the driver goes through its parent and is null-safe: while init and initStage run
 // the stage has no parent yet, and such a call reaches nobody.
 // A stage that follows a touch clears its follow state in touchCancelled (an alert or a lost focus

@@ -65,7 +65,7 @@ std::vector<std::string> splitAtCommas(const std::string& text);
 
 enum class DragAxes { Both, XOnly };
 
-// The claiming touch-began: remember where the finger is.
+// The targeted delegate's touch-began: remember where the finger is.
 void startDrag(engine::Point& touchOrigin, const engine::Touch* touch);
 
 // The finger's movement since touchOrigin; touchOrigin then takes the touch point. For stages that
@@ -150,7 +150,7 @@ inline uint32_t randomMod(uint32_t n) { return platform::Random::next() % n; }
 
 using FollowedFinger = std::optional<int>;
 
-// The claiming touch-began: from now on this finger is the one followed.
+// The targeted delegate's touch-began: from now on this finger is the one followed.
 inline void follow(FollowedFinger& followed, const engine::Touch* touch) { followed = touch->id(); }
 inline bool isFollowed(const FollowedFinger& followed, const engine::Touch* touch) {
     return followed == touch->id();

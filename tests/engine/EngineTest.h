@@ -66,9 +66,9 @@ public:
 
     void registerWithTouchDispatcher() override {
         if (allTouches_)
-            addAllTouchesHandler(priority_);
+            addStandardDelegate(priority_);
         else
-            addClaimingHandler(priority_, true);
+            addTargetedDelegate(priority_, true);
     }
     bool touchBegan(engine::Touch*, const engine::TouchEvent& e) override {
         record("began", e);

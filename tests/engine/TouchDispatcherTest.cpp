@@ -1,5 +1,5 @@
 // Touch routing, following the frame table in engine/TouchDispatcher.h: who is asked in which
-// order, what the all-touches handlers are left, and what changes made during a delivery do.
+// order, what the standard delegates are left, and what changes made during a delivery do.
 #include "EngineTest.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ struct OrderCase {
 };
 class AskOrder : public EngineTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(AskOrder, ClaimingHandlersAreAskedByPriorityThenLastRegisteredFirst) {
+TEST_P(AskOrder, TargetedDelegatesAreAskedByPriorityThenLastRegisteredFirst) {
     Scene* scene = runScene();
     Log log;
     for (size_t i = 0; i < GetParam().priorities.size(); ++i)
@@ -43,7 +43,7 @@ TEST_F(TouchTest, ALayerRegistersBeforeItsChildren) {
     EXPECT_EQ(log, (Log{"child began", "parent began"}));
 }
 
-TEST_F(TouchTest, AClaimedTouchGoesToItsClaimerOnlyAndTheRestToAllTouchesHandlers) {
+TEST_F(TouchTest, AClaimedTouchGoesToItsClaimerOnlyAndTheRestToStandardDelegates) {
     Scene* scene = runScene();
     Log log;
     Recorder* sets = scene->addChild(makeRecorder("sets", &log, false, 0, true));
@@ -51,7 +51,7 @@ TEST_F(TouchTest, AClaimedTouchGoesToItsClaimerOnlyAndTheRestToAllTouchesHandler
     touch(1, TouchPhase::Began, {0, 0});
     EXPECT_EQ(log, (Log{"claimer began"})); // swallowed, and an empty leftover calls nobody
     log.clear();
-    // A second finger nobody claims goes to the all-touches handler, and the event's set of all
+    // A second finger nobody claims goes to the standard delegate, and the event's set of all
     // touches has both fingers.
     claimer->claims = false;
     scene->addChild(makeRecorder("refuser", &log, false));
@@ -84,8 +84,8 @@ TEST_F(TouchTest, AHandlerAddedDuringADeliveryFirstSeesTheNextEvent) {
     touch(1, TouchPhase::Began, {0, 0});
     EXPECT_EQ(log, (Log{"first began"}));
     log.clear();
-    // The claim was answered by a handler removed meanwhile, so it is dropped: the claiming
-    // stage never hears of this finger, an all-touches stage gets its moves and end.
+    // The claim was answered by a handler removed meanwhile, so it is dropped: a targeted
+    // stage never hears of this finger, a stage with a standard delegate gets its moves and end.
     touch(1, TouchPhase::Moved, {1, 0});
     touch(1, TouchPhase::Ended, {1, 0});
     EXPECT_EQ(log, (Log{"nextSets moveds", "nextSets endeds"}));

@@ -200,7 +200,7 @@ public:
         setTouchEnabled(true);
         return true;
     }
-    void registerWithTouchDispatcher() override { addClaimingHandler(0, true); }
+    void registerWithTouchDispatcher() override { addTargetedDelegate(0, true); }
     bool touchBegan(engine::Touch*, const engine::TouchEvent&) override {
         log.push_back("began");
         return true;

@@ -274,7 +274,7 @@ TEST(StageScene, OnceTheFailScreenIsAskedForTheOutgoingStageChangesNothing) {
     EXPECT_EQ(sceneLayerKind(game), "FailScene");
 }
 
-TEST(StageScene, TheTouchThatPassedAStageNeverReachesTheNextClaimingStage) {
+TEST(StageScene, TheTouchThatPassedAStageNeverReachesTheNextTargetedStage) {
     automation::Game game(atStage(0, 1)); // RedCircle3Times, then BiggerNumber
     game.enterStageScene();
     const engine::Point circle = game.stageScene()->currStage()->children().front()->position();
