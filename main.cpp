@@ -1,5 +1,6 @@
-// The entry point: reads the command line and starts the application with ZuboAppDelegate, in a
-// window for a player or under a script (--headless for no window and a virtual clock).
+// The entry point: reads the command line and starts the game, for a player through the
+// application host (app/AppHost.h: boot, frame loop, teardown), or under a script through the
+// runner on the same host (--headless for no window and a virtual clock).
 #include "automation/CommandLine.h"
 #include "platform/UserDefaults.h"
 

@@ -1,4 +1,5 @@
-// Reads the command line and starts the game for a player, or under a script. Bad options and
+// Reads the command line and starts the game for a player (the application host alone), or under a
+// script (the runner's Game on the same host). Bad options and
 // unreadable or malformed scripts end with exit code 2 and a message naming what was wrong,
 // before the game starts, so nothing saved is touched.
 #include "automation/CommandLine.h"
@@ -6,6 +7,8 @@
 #include "automation/Game.h"
 #include "automation/Script.h"
 #include "automation/ScriptRunner.h"
+
+#include "app/AppHost.h"
 
 #include <cerrno>
 #include <charconv>
@@ -106,10 +109,14 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
 
     try {
         if (o.script.empty()) {
-            game.playerStore = true;
-            game.network = std::nullopt;
-            Game session(game);
-            session.play();
+            // A player's game: the application host alone, on the player's own store.
+            app::AppHost::Options player;
+            player.resourceDir = game.resourceDir;
+            player.dataDir = o.dataDir;
+            if (!player.dataDir.empty()) std::filesystem::create_directories(player.dataDir);
+            player.seed = o.seed;
+            app::AppHost host(std::move(player));
+            host.run();
             return 0;
         }
 

@@ -1,14 +1,12 @@
-// Boots, steps and tears down the game for the runner and the tests.
-//
-// Boot, in this order: a data folder (fresh and temporary unless given) and its lock; the store
-// written if the options ask for stored progress; every process-wide service put back as new (director,
-// application, alerts, Data, store, console, audio counts, random seed); the SDL backend started
-// headless or windowed, which installs fonts, images, audio and the host; then the player's own
-// start-up, Application::launch with ZuboAppDelegate. Teardown undoes it in reverse, so that the
-// textures the director holds are gone before the renderer that made them.
+// Boots, steps and tears down the game for the runner and the tests, through the application host
+// (app/AppHost.h, which gives the boot order): a data folder first (fresh and temporary unless
+// given), the store written when the options ask for stored progress once the host holds the
+// folder's lock, and the temporary folder removed after the host has torn the game down.
 #include "automation/Game.h"
 
 #include "automation/StateReader.h"
+
+#include "app/AppHost.h"
 
 #include "Data.h"
 #include "StageScene.h"
@@ -44,18 +42,6 @@ std::string makeTemporaryFolder() {
     return pattern;
 }
 
-// Every service that lives for the process, back to how a fresh process finds it.
-void resetProcessState() {
-    engine::Director::get().end();
-    // Also clears the alerts, the store, the settings, the console and any injected network answer.
-    platform::Application::get().reset();
-    Data::clearForTests();
-    engine::AudioEngine& audio = engine::AudioEngine::get();
-    audio.setBackend(nullptr);
-    audio.stopBackgroundMusic();
-    audio.resetCounts();
-}
-
 } // namespace
 
 Game::Game(Options options) : options_(std::move(options)) {
@@ -80,61 +66,31 @@ void Game::boot() {
         dataDir_ = options_.dataDir;
         std::filesystem::create_directories(dataDir_);
     }
-
-    resetProcessState();
-    if (!dataDir_.empty()) {
-        lockDataFolder();
-        writeStore(options_);
-        platform::UserDefaults::standard().open(dataDir_);
-    }
-    platform::NetworkMonitor::setInjectedStatus(options_.network);
-    if (options_.seed)
-        platform::Random::setSeed(*options_.seed);
-    else
-        platform::Random::seedFromClock();
-
+    app::AppHost::Options host;
+    host.resourceDir = options_.resourceDir;
+    host.dataDir = dataDir_;
+    host.windowed = options_.windowed;
     // A script sends its own input; only a player's window takes the mouse and the keys.
-    backend_ = std::make_unique<backend::Runtime>(backend::Runtime::Options{
-        !options_.windowed, options_.resourceDir, dataDir_, options_.playerStore || options_.desktopInput});
-
-    // The player's own store lives where the backend's host says (SDL's preference folder).
-    if (dataDir_.empty() && platform::Application::get().host()) {
-        dataDir_ = platform::Application::get().host()->dataDirectory();
-        if (!dataDir_.empty()) lockDataFolder();
-    }
-
-    // Headless frames are never shown: the draw list is built only when a shot needs pixels.
-    engine::Director::get().setDrawsFrames(options_.windowed);
-
-    delegate_ = std::make_unique<ZuboAppDelegate>();
-    platform::Application& app = platform::Application::get();
-    app.setDelegate(delegate_.get());
-    app.launch();
+    host.desktopInput = options_.playerStore || options_.desktopInput;
+    host.seed = options_.seed;
+    host.network = options_.network;
+    host.prepareStore = [this](const std::string&) { writeStore(options_); };
+    host_ = std::make_unique<app::AppHost>(std::move(host));
+    dataDir_ = host_->dataDir();
 }
 
 Game::~Game() { teardown(); }
 
+ZuboAppDelegate& Game::delegate() const { return host_->delegate(); }
+backend::Runtime& Game::runtime() const { return host_->runtime(); }
+
 void Game::teardown() {
-    // The saves of the game's last frames (the termination save among them) reach the disk
-    // before the folder is let go.
-    platform::UserDefaults::standard().flush();
-    resetProcessState();
-    platform::Application::get().setDelegate(nullptr);
-    delegate_.reset();
-    // After the director let go of every texture: they belong to the backend's renderer.
-    backend_.reset();
-    platform::Application::get().setHost(nullptr);
+    host_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
-    dataLock_.unlock();
     gameRunning = false;
-}
-
-void Game::lockDataFolder() {
-    std::string problem;
-    if (!dataLock_.lock(dataDir_, problem)) throw std::runtime_error(problem);
 }
 
 void Game::writeStore(const Options& options) const {
@@ -199,16 +155,9 @@ void Game::frame() {
         app.handleAcceleration(reading_);
         if (accelFrames_ > 0) --accelFrames_;
     }
-    if (!backend_->step(1.0f / 60.0f)) closed_ = true;
+    // A script in a window plays in real time: the host paces its frames as a player's.
+    if (!host_->frame()) closed_ = true;
     ++frames_;
-    if (options_.windowed && !closed_) {
-        // A script in a window plays in real time: one frame per 1/60 s of the machine's clock.
-        // Once the window is closed the rest of the script runs at once against the final state.
-        const double now = backend::Runtime::monotonicSeconds();
-        if (nextFrameAt_ == 0 || now - nextFrameAt_ > 0.25) nextFrameAt_ = now;
-        nextFrameAt_ += 1.0 / 60.0;
-        backend::Runtime::sleepSeconds(nextFrameAt_ - now);
-    }
 }
 
 void Game::frames(int n) {
@@ -364,7 +313,7 @@ bool Game::shot(const std::string& file) {
     }
     engine::Director& director = engine::Director::get();
     if (!director.drawsFrames()) director.drawScene();
-    if (!backend_->saveScreenshot(file)) {
+    if (!host_->runtime().saveScreenshot(file)) {
         error_ = "cannot write " + file;
         return false;
     }
@@ -383,7 +332,7 @@ engine::Layer* Game::currentStage() const { return stageScene() ? stageScene()->
 // --- navigation --------------------------------------------------------------------------------
 
 void Game::play() {
-    backend_->run();
+    host_->run();
     closed_ = true;
 }
 
@@ -394,7 +343,7 @@ bool Game::finishTransition(double limitSeconds) {
 }
 
 void Game::enterStageScene() {
-    delegate_->gotoStageScene();
+    host_->delegate().gotoStageScene();
     finishTransition();
 }
 

@@ -40,7 +40,6 @@
 #include "engine/Geometry.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/ApplicationDelegate.h"
-#include "platform/DataFolderLock.h"
 #include "platform/NetworkMonitor.h"
 
 #include <cstdint>
@@ -58,6 +57,9 @@ class Node;
 namespace backend {
 class Runtime;
 } // namespace backend
+namespace app {
+class AppHost;
+} // namespace app
 class Data;
 class StageScene;
 class StageHeader;
@@ -159,7 +161,7 @@ public:
     // --- the game objects, for C++ checks --------------------------------------------------------
     engine::Director& director() const;
     Data& data() const;
-    ZuboAppDelegate& delegate() const { return *delegate_; }
+    ZuboAppDelegate& delegate() const;
     // The single layer of the shown scene (MainMenu, StageScene, ...), or nullptr.
     engine::Layer* layer() const;
     // The stage driver while the stage scene is shown, its bar, and the stage or checkpoint shown.
@@ -168,7 +170,7 @@ public:
     engine::Layer* currentStage() const;
     const std::string& dataDir() const { return dataDir_; }
     // The backend under the game (benchmarks step it and read its frame times).
-    backend::Runtime& runtime() const { return *backend_; }
+    backend::Runtime& runtime() const;
     // Whether the application has terminated (the window was closed, or a terminate event).
     bool isClosed() const { return closed_; }
     // Why the last call that answered false failed.
@@ -187,17 +189,12 @@ private:
     void teardown();
     void frame();
     void writeStore(const Options& options) const;
-    void lockDataFolder();
 
     Options options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
-    // Held from before the store is first touched until the game has ended.
-    platform::DataFolderLock dataLock_;
-    std::unique_ptr<backend::Runtime> backend_;
-    double nextFrameAt_ = 0; // windowed: when the next frame is due on the monotonic clock
+    std::unique_ptr<app::AppHost> host_;
     bool closed_ = false;
-    std::unique_ptr<ZuboAppDelegate> delegate_;
     std::map<int, engine::Point> fingers_; // fingers down, at their last scene point
     engine::Acceleration reading_;
     int accelFrames_ = 0; // -1: every frame

@@ -11,7 +11,6 @@ Runtime::Runtime(const Options& options) : runtime_(std::make_unique<SdlRuntime>
 Runtime::~Runtime() = default;
 
 bool Runtime::step(float dt) { return runtime_->step(dt); }
-void Runtime::run() { runtime_->run(); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }

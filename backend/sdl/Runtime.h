@@ -31,15 +31,13 @@ public:
 
     // One frame of dt seconds; false once the application has terminated (window closed).
     bool step(float dt);
-    // Frames of 1/60 s in real time until the application terminates.
-    void run();
     // Writes the current frame as a PNG; false (with a message on standard error) when it cannot.
     bool saveScreenshot(const std::string& path);
     // Seconds the last frame spent on the game's own work, up to presenting it (benchmarks).
     double lastFrameWork() const;
     // The same in the main thread's processor time (without time the machine spent elsewhere).
     double lastFrameCpu() const;
-    // Seconds on the machine's monotonic clock, for pacing a windowed script.
+    // Seconds on the machine's monotonic clock, for pacing frames in a window (app::FramePacer).
     static double monotonicSeconds();
     static void sleepSeconds(double seconds);
 

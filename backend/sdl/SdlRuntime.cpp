@@ -309,22 +309,6 @@ void SdlRuntime::releaseUnusedPictures() {
     if (sceneChanged) images_->forgetUnasked();
 }
 
-void SdlRuntime::run() {
-    constexpr float kFrame = 1.0f / 60;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    double next = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-    while (step(kFrame)) {
-        next += kFrame;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-        if (now < next) {
-            SDL_Delay(static_cast<Uint32>((next - now) * 1000));
-        } else if (now - next > 0.25) {
-            // Far behind (a stall, a breakpoint): carry on from now rather than racing to catch up.
-            next = now;
-        }
-    }
-}
-
 namespace {
 
 // SDL_image encodes into this growing buffer, so that writing the file is ours to check: its own

@@ -14,7 +14,8 @@
 //   for (int i = 0; i < 60; ++i) runtime.step(1.0f / 60);
 //   runtime.saveScreenshot("frame.png");
 //
-// or, in a window: runtime.run() until the player closes it. One runtime at a time.
+// or, in a window, step() paced to real time (app::FramePacer) until it answers false. One
+// runtime at a time.
 // The constructor throws std::runtime_error with a clear message when SDL cannot start or the
 // game's fonts are not installed.
 #pragma once
@@ -54,8 +55,6 @@ public:
 
     // One frame of dt seconds; false once the application has terminated (window closed).
     bool step(float dt);
-    // Frames of 1/60 s in real time until the application terminates.
-    void run();
     // Writes the current frame (the director's last draw list) as a PNG; false with a message.
     bool saveScreenshot(const std::string& path);
 
