@@ -23,18 +23,17 @@ test: build-debug
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 
 # The benchmarks, built optimised beside the release game (build/release/bench/<name>) and run one
-# after the other in the headless drivers; `make build-bench` only compiles them (CI does that).
+# after the other (`make bench BENCH=RunnerBench` runs one); `make build-bench` only compiles them,
+# as CI does. The ones that open a window need a display (or SDL_VIDEODRIVER=offscreen).
 BENCH_PROGRAMS = $(notdir $(basename $(wildcard bench/*.cpp)))
+BENCH ?= $(BENCH_PROGRAMS)
 
 build-bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWOBBLECORK_TESTS=OFF -DWOBBLECORK_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build build/release -j $(JOBS) --target $(BENCH_PROGRAMS)
 
 bench: build-bench
-	@for b in $(BENCH_PROGRAMS); do \
-	  echo "== $$b"; \
-	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/release/bench/$$b || exit 1; \
-	done
+	@for b in $(BENCH); do echo "== $$b"; ./build/release/bench/$$b || exit 1; done
 
 # The pictures' SVG sources and the manifest's sizes, drawn again from tools/art/ (commit the
 # result); the tools.art test fails while they differ from the drawing code.

@@ -96,8 +96,7 @@ bool AppHost::frame() {
 }
 
 void AppHost::run() {
-    while (frame()) {
-    }
+    while (frame()) {}
 }
 
 } // namespace app

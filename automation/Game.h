@@ -147,7 +147,7 @@ public:
     void event(platform::LifecycleEvent event);
 
     // --- what is shown ---------------------------------------------------------------------------
-    // The state of DESIGN.md's runner section, read from the game objects.
+    // The state, as docs/runner.md describes it, read from the game objects.
     Json state() const;
     // The Nth (from 0) visible node showing that image or text, depth first in drawing order, in the
     // running scene (the incoming one during a transition); nullptr when there is none.
