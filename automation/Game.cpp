@@ -12,13 +12,11 @@
 #include "StageScene.h"
 #include "ZuboAppDelegate.h"
 
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "platform/AlertCenter.h"
 #include "platform/Application.h"
-#include "platform/Random.h"
 #include "platform/UserDefaults.h"
 
 #include "backend/sdl/Runtime.h"
