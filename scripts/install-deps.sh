@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs exactly the Debian packages that building, playing and testing the game need.
+# Installs exactly the Debian packages that building, playing and testing the game need (python3
+# runs the art check).
 # Does nothing when every package is present; runs `apt-get update` once, only when one is missing.
 set -euo pipefail
 
@@ -7,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsndfile1-dev libfontconfig-dev libplist-dev
-  librsvg2-bin fonts-comic-neue fonts-liberation
+  librsvg2-bin fonts-comic-neue fonts-liberation python3
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
