@@ -326,6 +326,10 @@ void Game::event(platform::LifecycleEvent e) { platform::Application::get().hand
 
 Json Game::state() const { return StateReader::read(frames_, time(), dataDir_); }
 
+std::optional<Json> Game::stateAt(std::string_view path) const {
+    return StateReader::at(path, frames_, time(), dataDir_);
+}
+
 engine::Node* Game::find(const NodeSelector& selector, int nth) const {
     return StateReader::find(selector, nth);
 }
