@@ -69,7 +69,8 @@ bool jpegSize(std::ifstream& in, int& width, int& height, std::string& error) {
             height = static_cast<int>(bigEndian(&frame[1], 2));
             width = static_cast<int>(bigEndian(&frame[3], 2));
             if (width == 0 || height == 0) {
-                error = "JPEG frame gives a size of " + std::to_string(width) + " by " + std::to_string(height);
+                error =
+                    "JPEG frame gives a size of " + std::to_string(width) + " by " + std::to_string(height);
                 return false;
             }
             return true;
