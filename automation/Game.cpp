@@ -86,6 +86,8 @@ void Game::boot() {
         lockDataFolder();
         writeStore(options_);
         platform::UserDefaults::standard().open(dataDir_);
+        // The folder goes with the game: its saves need not wait for the disk.
+        platform::UserDefaults::standard().setDurable(!ownsDataDir_);
     }
     platform::NetworkMonitor::setInjectedStatus(options_.network);
     if (options_.seed)
