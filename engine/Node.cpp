@@ -77,13 +77,13 @@ bool Node::drawsBefore(const Node& a, const Node& b) {
     return a.zOrder_ != b.zOrder_ ? a.zOrder_ < b.zOrder_ : a.arrival_ < b.arrival_;
 }
 
-std::span<const Ptr<Node>> Node::children() const {
-    tidyChildren();
-    return {children_.data() + head_, children_.size() - head_};
+std::vector<Ptr<Node>> Node::childrenNow() const {
+    if (children_.size() == head_) return {};
+    const std::span<const Ptr<Node>> now = children();
+    return {now.begin(), now.end()};
 }
 
 void Node::tidyChildren() const {
-    if (holes_ == 0 && !unsorted_) return;
     children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(head_));
     if (holes_) std::erase(children_, nullptr);
     if (unsorted_)
@@ -190,7 +190,7 @@ void Node::setTag(int t) {
 
 void Node::indexTag(Node* child) const {
     if (!tagsIndexed_ || child->tag_ == kNoTag) return;
-    const auto [it, added] = tags_.try_emplace(child->tag_, TagEntry{child, 1});
+    const auto [it, added] = tags_->try_emplace(child->tag_, TagEntry{child, 1});
     if (added) return;
     TagEntry& entry = it->second;
     ++entry.count;
@@ -199,11 +199,11 @@ void Node::indexTag(Node* child) const {
 
 void Node::unindexTag(Node* child) const {
     if (!tagsIndexed_ || child->tag_ == kNoTag) return;
-    const auto it = tags_.find(child->tag_);
-    if (it == tags_.end()) {
+    const auto it = tags_->find(child->tag_);
+    if (it == tags_->end()) {
         tagsIndexed_ = false;
     } else if (it->second.count == 1) {
-        tags_.erase(it);
+        tags_->erase(it);
     } else if (it->second.first == child) {
         tagsIndexed_ = false;
     } else {
@@ -218,16 +218,19 @@ Node* Node::getChildByTag(int tag) const {
         return nullptr;
     }
     if (!tagsIndexed_) {
-        tags_.clear();
+        if (tags_)
+            tags_->clear();
+        else
+            tags_ = std::make_unique<std::unordered_map<int, TagEntry>>();
         for (const Ptr<Node>& child : children()) {
             if (child->tag_ == kNoTag) continue;
-            const auto [it, added] = tags_.try_emplace(child->tag_, TagEntry{child.get(), 1});
+            const auto [it, added] = tags_->try_emplace(child->tag_, TagEntry{child.get(), 1});
             if (!added) ++it->second.count;
         }
         tagsIndexed_ = true;
     }
-    const auto it = tags_.find(tag);
-    return it == tags_.end() ? nullptr : it->second.first;
+    const auto it = tags_->find(tag);
+    return it == tags_->end() ? nullptr : it->second.first;
 }
 
 // --- lifecycle -------------------------------------------------------------------------------
@@ -236,8 +239,7 @@ void Node::onEnter() {
     if (running_) return;
     running_ = true;
     if (usedScheduler_) Director::get().scheduler().resumeTarget(this);
-    const std::span<const Ptr<Node>> now = children();
-    const std::vector<Ptr<Node>> children(now.begin(), now.end());
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children)
         if (child->parent_ == this && running_ && !child->running_) child->onEnter();
 }
@@ -246,8 +248,7 @@ void Node::onExit() {
     if (!running_) return;
     running_ = false;
     if (usedScheduler_) Director::get().scheduler().pauseTarget(this);
-    const std::span<const Ptr<Node>> now = children();
-    const std::vector<Ptr<Node>> children(now.begin(), now.end());
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children)
         if (child->parent_ == this && child->running_) child->onExit();
 }
@@ -259,8 +260,7 @@ void Node::cleanup() {
         scheduler.unscheduleAll(this);
         scheduler.unscheduleUpdate(this);
     }
-    const std::span<const Ptr<Node>> now = children();
-    const std::vector<Ptr<Node>> children(now.begin(), now.end());
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children) child->cleanup();
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -91,7 +92,10 @@ public:
     // --- tree ------------------------------------------------------------------------------
     Node* parent() const { return parent_; }
     // In drawing order. Valid until the children next change.
-    std::span<const Ptr<Node>> children() const;
+    std::span<const Ptr<Node>> children() const {
+        if (holes_ || unsorted_) tidyChildren();
+        return {children_.data() + head_, children_.size() - head_};
+    }
 
     // Children draw in z order, equal z in the order added; z below 0 draws behind this node.
     // Adding, removing (from either end), reordering and looking up by tag take constant time
@@ -159,6 +163,8 @@ private:
     void forgetChild(Node* child);
     // Drops the empty slots and restores the drawing order, renumbering the slots.
     void tidyChildren() const;
+    // A copy of the children in drawing order, for walks during which they may change.
+    std::vector<Ptr<Node>> childrenNow() const;
     static bool drawsBefore(const Node& a, const Node& b);
     void indexTag(Node* child) const;
     void unindexTag(Node* child) const;
@@ -193,7 +199,7 @@ private:
         Node* first;
         size_t count;
     };
-    mutable std::unordered_map<int, TagEntry> tags_;
+    mutable std::unique_ptr<std::unordered_map<int, TagEntry>> tags_; // made by the first lookup
     mutable bool tagsIndexed_ = false;
 };
 
