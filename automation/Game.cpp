@@ -72,7 +72,11 @@ void Game::boot() {
     host.desktopInput = options_.playerStore || options_.desktopInput;
     host.seed = options_.seed;
     host.network = options_.network;
-    host.prepareStore = [this](const std::string&) { writeStore(options_); };
+    host.prepareStore = [this](const std::string&) {
+        writeStore(options_);
+        // The folder goes with the game: its saves need not wait for the disk.
+        platform::UserDefaults::standard().setDurable(!ownsDataDir_);
+    };
     host_ = std::make_unique<app::AppHost>(std::move(host));
     dataDir_ = host_->dataDir();
 }
@@ -272,6 +276,10 @@ void Game::event(platform::LifecycleEvent e) { platform::Application::get().hand
 // --- what is shown -----------------------------------------------------------------------------
 
 Json Game::state() const { return StateReader::read(frames_, time(), dataDir_); }
+
+std::optional<Json> Game::stateAt(std::string_view path) const {
+    return StateReader::at(path, frames_, time(), dataDir_);
+}
 
 engine::Node* Game::find(const NodeSelector& selector, int nth) const {
     return StateReader::find(selector, nth);

@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -149,6 +150,8 @@ public:
     // --- what is shown ---------------------------------------------------------------------------
     // The state, as docs/runner.md describes it, read from the game objects.
     Json state() const;
+    // One value of the state by path (as state().at(path)), reading only the part it lies in.
+    std::optional<Json> stateAt(std::string_view path) const;
     // The Nth (from 0) visible node showing that image or text, depth first in drawing order, in the
     // running scene (the incoming one during a transition); nullptr when there is none.
     engine::Node* find(const NodeSelector& selector, int nth = 0) const;

@@ -1,4 +1,5 @@
-// Runs script steps: one line at a time, touch lines as one event, expect against a fresh state.
+// Runs script steps: one line at a time, touch lines as one event, expect against a fresh reading
+// of the value it names.
 // The first failure ends the run; a touch line is checked whole before any of it is sent, so a
 // bad line never leaves half an event in the game.
 #include "automation/ScriptRunner.h"
@@ -111,8 +112,7 @@ int ScriptRunner::step(const ScriptStep& step) {
         return kPassed;
     case Kind::State: out_ << game_.state().dump() << "\n" << std::flush; return kPassed;
     case Kind::Expect: {
-        const Json state = game_.state();
-        const std::optional<Json> seen = state.at(c.path);
+        const std::optional<Json> seen = game_.stateAt(c.path);
         const std::string expected = std::string(compareOpName(c.op)) + " " + c.value.dump();
         if (!seen) return fail(step, c.path + ": expected " + expected + ", but the state has no such value");
         if (!holds(*seen, c.op, c.value))

@@ -210,82 +210,119 @@ Json StateReader::savedStore(const std::string& dataDir) {
 }
 
 Json StateReader::read(long long frame, double time, const std::string& dataDir) {
+    return readFields(frame, time, dataDir, {});
+}
+
+std::optional<Json> StateReader::at(std::string_view path, long long frame, double time,
+                                    const std::string& dataDir) {
+    // Only the top-level field the path starts in is read (the nodes, the store file and the
+    // rest are left alone); a path that counts or names the top level itself needs all of it.
+    const std::string_view first = path.substr(0, path.find('/'));
+    const bool oneField = !first.empty() && first != "#";
+    return readFields(frame, time, dataDir, oneField ? first : std::string_view()).at(path);
+}
+
+Json StateReader::readFields(long long frame, double time, const std::string& dataDir,
+                             std::string_view only) {
+    const auto want = [only](std::initializer_list<std::string_view> keys) {
+        if (only.empty()) return true;
+        for (std::string_view key : keys)
+            if (key == only) return true;
+        return false;
+    };
     engine::Director& director = engine::Director::get();
     Json s = Json::object();
-    s.set("frame", frame);
-    s.set("time", time);
+    if (want({"frame"})) s.set("frame", frame);
+    if (want({"time"})) s.set("time", time);
 
     engine::Layer* layer = screenLayer();
-    const std::string name = screenName(layer);
-    s.set("scene", name.empty() ? Json() : Json(name));
-    s.set("transition", director.isInTransition());
+    if (want({"scene"})) {
+        const std::string name = screenName(layer);
+        s.set("scene", name.empty() ? Json() : Json(name));
+    }
+    if (want({"transition"})) s.set("transition", director.isInTransition());
 
-    const Data& data = Data::get();
-    const auto& orders = StageScene::defaultStageOrders();
-    const int idx = data.stageIdx();
-    s.set("entry", idx >= 0 && idx < static_cast<int>(orders.size()) ? Json(orders[idx]) : Json());
+    if (want({"entry"})) {
+        const Data& data = Data::get();
+        const auto& orders = StageScene::defaultStageOrders();
+        const int idx = data.stageIdx();
+        s.set("entry", idx >= 0 && idx < static_cast<int>(orders.size()) ? Json(orders[idx]) : Json());
+    }
 
     auto* driver = dynamic_cast<StageScene*>(layer);
-    Json stage;
-    if (driver && driver->currStage()) {
-        const std::string stageName = StageRegistry::get().nameOf(*driver->currStage());
-        stage = stageName.empty() ? Json("?") : Json(stageName);
+    if (want({"stage"})) {
+        Json stage;
+        if (driver && driver->currStage()) {
+            const std::string stageName = StageRegistry::get().nameOf(*driver->currStage());
+            stage = stageName.empty() ? Json("?") : Json(stageName);
+        }
+        s.set("stage", stage);
     }
-    s.set("stage", stage);
-    s.set("instruction",
-          driver && driver->instructionsLbl() ? Json(driver->instructionsLbl()->string()) : Json());
+    if (want({"instruction"}))
+        s.set("instruction",
+              driver && driver->instructionsLbl() ? Json(driver->instructionsLbl()->string()) : Json());
 
-    Json hint, hintShown, barVisible, pausing, overlay;
-    if (driver && driver->stageHeader()) {
-        const StageHeader& bar = *driver->stageHeader();
-        hint = bar.hintStr();
-        hintShown = bar.hintBtn() && isShown(*bar.hintBtn());
-        barVisible = bar.isVisible();
-        pausing = bar.isPausing();
-        overlay = bar.pauselayer() && isShown(*bar.pauselayer());
+    if (want({"hint", "hintShown", "barVisible", "paused", "pausing", "overlay"})) {
+        Json hint, hintShown, barVisible, pausing, overlay;
+        if (driver && driver->stageHeader()) {
+            const StageHeader& bar = *driver->stageHeader();
+            hint = bar.hintStr();
+            hintShown = bar.hintBtn() && isShown(*bar.hintBtn());
+            barVisible = bar.isVisible();
+            pausing = bar.isPausing();
+            overlay = bar.pauselayer() && isShown(*bar.pauselayer());
+        }
+        if (want({"hint"})) s.set("hint", hint);
+        if (want({"hintShown"})) s.set("hintShown", hintShown);
+        if (want({"barVisible"})) s.set("barVisible", barVisible);
+        if (want({"paused"})) s.set("paused", director.isPaused());
+        if (want({"pausing"})) s.set("pausing", pausing);
+        if (want({"overlay"})) s.set("overlay", overlay);
     }
-    s.set("hint", hint);
-    s.set("hintShown", hintShown);
-    s.set("barVisible", barVisible);
-    s.set("paused", director.isPaused());
-    s.set("pausing", pausing);
-    s.set("overlay", overlay);
 
-    s.set("data", dataFields());
-    s.set("saved", savedStore(dataDir));
+    if (want({"data"})) s.set("data", dataFields());
+    if (want({"saved"})) s.set("saved", savedStore(dataDir));
 
-    Json alerts = Json::array();
-    // The alert shown first, then those waiting behind it.
-    for (const platform::AlertView& alert : platform::Application::get().alerts().openAlerts()) {
-        Json a = Json::object();
-        a.set("tag", alert.tag());
-        a.set("title", alert.title());
-        a.set("message", alert.message());
-        Json buttons = Json::array();
-        for (const std::string& b : alert.buttonTitles()) buttons.push(b);
-        a.set("buttons", buttons);
-        alerts.push(a);
+    if (want({"alerts"})) {
+        Json alerts = Json::array();
+        // The alert shown first, then those waiting behind it.
+        for (const platform::AlertView& alert : platform::Application::get().alerts().openAlerts()) {
+            Json a = Json::object();
+            a.set("tag", alert.tag());
+            a.set("title", alert.title());
+            a.set("message", alert.message());
+            Json buttons = Json::array();
+            for (const std::string& b : alert.buttonTitles()) buttons.push(b);
+            a.set("buttons", buttons);
+            alerts.push(a);
+        }
+        s.set("alerts", alerts);
     }
-    s.set("alerts", alerts);
 
-    Json sounds = Json::object();
-    sounds.set("click.caf", 0);
-    sounds.set("buzz-short.caf", 0);
-    for (const auto& [file, n] : engine::AudioEngine::get().effectCounts()) sounds.set(file, n);
-    s.set("sounds", sounds);
-    s.set("music", musicName(engine::AudioEngine::get().musicState()));
+    if (want({"sounds"})) {
+        Json sounds = Json::object();
+        sounds.set("click.caf", 0);
+        sounds.set("buzz-short.caf", 0);
+        for (const auto& [file, n] : engine::AudioEngine::get().effectCounts()) sounds.set(file, n);
+        s.set("sounds", sounds);
+    }
+    if (want({"music"})) s.set("music", musicName(engine::AudioEngine::get().musicState()));
 
     platform::Application& app = platform::Application::get();
-    s.set("vibrations", app.vibrationCount());
-    Json urls = Json::array();
-    for (const std::string& url : app.openedURLs()) urls.push(url);
-    s.set("urls", urls);
+    if (want({"vibrations"})) s.set("vibrations", app.vibrationCount());
+    if (want({"urls"})) {
+        Json urls = Json::array();
+        for (const std::string& url : app.openedURLs()) urls.push(url);
+        s.set("urls", urls);
+    }
 
-    Json console = Json::array();
-    for (const std::string& line : platform::Console::lines()) console.push(line);
-    s.set("console", console);
+    if (want({"console"})) {
+        Json console = Json::array();
+        for (const std::string& line : platform::Console::lines()) console.push(line);
+        s.set("console", console);
+    }
 
-    s.set("nodes", nodes(shownScene()));
+    if (want({"nodes"})) s.set("nodes", nodes(shownScene()));
     return s;
 }
 

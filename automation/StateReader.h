@@ -9,7 +9,9 @@
 #include "automation/Script.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Layer;
@@ -23,6 +25,10 @@ class StateReader {
 public:
     // The whole state; dataDir is where the store file lives.
     static Json read(long long frame, double time, const std::string& dataDir);
+    // One value of the state by path, as read(...).at(path) answers, reading only the top-level
+    // field the path lies in.
+    static std::optional<Json> at(std::string_view path, long long frame, double time,
+                                  const std::string& dataDir);
 
     // The class name of a screen layer ("MainMenu", "StageScene", ...), or "" for another layer.
     static std::string screenName(const engine::Layer* layer);
@@ -42,6 +48,10 @@ public:
 
     // The store file parsed, or null when it does not exist or cannot be read.
     static Json savedStore(const std::string& dataDir);
+
+private:
+    // The state's fields in their order; `only` non-empty: just that top-level field.
+    static Json readFields(long long frame, double time, const std::string& dataDir, std::string_view only);
 };
 
 } // namespace automation

@@ -1,6 +1,8 @@
 // How the engine's bookkeeping grows with the number of nodes: building N nodes that each have a
 // timer, a per-frame update and an action; tearing them down again; a layer holding them leaving
-// the scene and entering it again; and N touch layers registering and unregistering. Each runs
+// the scene and entering it again; N touch layers registering and unregistering; and, on plain
+// children, removing them one by one from the front, adding them with falling z (each goes before
+// all the others) and looking each one up by its tag. Each runs
 // at 100, 1,000 and 10,000 nodes, and "per_node" is the time per node: it stays flat when a path
 // grows linearly, and a path that turns quadratic shows as a per-node time ten times larger at
 // each step. Run by hand: build/<type>/bench/EngineGrowthBench (a Release build).
@@ -10,6 +12,8 @@
 #include "engine/Scene.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -123,6 +127,67 @@ void BM_TouchLayersRegisterAndRemove(benchmark::State& state) {
     Director::get().end();
 }
 BENCHMARK(BM_TouchLayersRegisterAndRemove)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// Plain children of one parent, none running: only the tree's own bookkeeping is timed.
+std::vector<Ptr<Node>> plainNodes(int n) {
+    std::vector<Ptr<Node>> nodes;
+    nodes.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) nodes.push_back(Node::create());
+    return nodes;
+}
+
+void BM_RemoveChildrenFromTheFront(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<Ptr<Node>> nodes = plainNodes(n);
+    Ptr<Node> parent = Node::create();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const Ptr<Node>& node : nodes) parent->addChild(node);
+        state.ResumeTiming();
+        while (!parent->children().empty()) parent->removeChild(parent->children().front().get());
+    }
+    perNode(state);
+}
+BENCHMARK(BM_RemoveChildrenFromTheFront)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// Each child drawn behind all the others added before it; the order is read once at the end, as
+// the next frame's drawing would.
+void BM_AddChildrenWithFallingZ(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<Ptr<Node>> nodes = plainNodes(n);
+    Ptr<Node> parent = Node::create();
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) parent->addChild(nodes[static_cast<size_t>(i)], n - i);
+        benchmark::DoNotOptimize(parent->children().front().get());
+        state.PauseTiming();
+        parent->removeAllChildren();
+        state.ResumeTiming();
+    }
+    perNode(state);
+}
+BENCHMARK(BM_AddChildrenWithFallingZ)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+void BM_LookUpEachChildByTag(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Ptr<Node> parent = Node::create();
+    for (int i = 0; i < n; ++i) parent->addChild(Node::create(), 0, i);
+    for (auto _ : state)
+        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(parent->getChildByTag(i));
+    perNode(state);
+}
+BENCHMARK(BM_LookUpEachChildByTag)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
     ->Unit(benchmark::kMicrosecond)

@@ -1,7 +1,9 @@
 // What a headless run costs: one frame of the stage scene (the engine steps, nothing is
 // rasterised), the start-up from nothing to the main menu, a minute of game time on the stage
 // scene, and a long script (the first group solved, then the bar left to run out again and again,
-// each fail followed by a fresh stage scene), each with its speed against real time. Run by hand:
+// each fail followed by a fresh stage scene), each with its speed against real time; and the
+// whole game's script (first launch to the credits), in this process and as a whole
+// `wobblecork --headless` process from exec to exit, the figure a script user waits for. Run by hand:
 //   build/<type>/bench/RunnerBench   (SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 #include "automation/Game.h"
 #include "automation/Script.h"
@@ -13,8 +15,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -103,6 +114,81 @@ void BM_LongScript(benchmark::State& state) {
     state.counters["x_real_time"] = gameTime / wall;
 }
 BENCHMARK(BM_LongScript)->Unit(benchmark::kMillisecond);
+
+const char* const kWholeGame = WOBBLECORK_SCRIPTS_DIR "/whole-game.wcs";
+// Game time of the whole-game script, from its first run in this process.
+double wholeGameSeconds = 0;
+
+void BM_WholeGameScript(benchmark::State& state) {
+    std::ifstream in(kWholeGame);
+    std::stringstream source;
+    source << in.rdbuf();
+    const auto parsed = automation::Script::parse(source.str());
+    const auto* script = std::get_if<automation::Script>(&parsed);
+    if (!script) {
+        state.SkipWithError("the whole-game script does not parse");
+        return;
+    }
+    double wall = 0, gameTime = 0;
+    for (auto _ : state) {
+        automation::Game game(options());
+        std::ostringstream out, err;
+        automation::ScriptRunner runner(game, "whole-game.wcs", out, err);
+        const auto start = std::chrono::steady_clock::now();
+        const int code = runner.run(*script);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameTime += game.time();
+        if (code != automation::ScriptRunner::kPassed) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+    }
+    wholeGameSeconds = gameTime / static_cast<double>(state.iterations());
+    state.counters["game_s"] = wholeGameSeconds;
+    state.counters["x_real_time"] = gameTime / wall;
+}
+BENCHMARK(BM_WholeGameScript)->Unit(benchmark::kMillisecond);
+
+// The program itself, started and reaped: loading its libraries, SDL, the fonts, the game, the
+// script, the teardown. Also reports the child's processor time (user and system).
+void BM_WholeGameProcess(benchmark::State& state) {
+    if (wholeGameSeconds <= 0) {
+        state.SkipWithError("run BM_WholeGameScript first (it measures the script's game time)");
+        return;
+    }
+    std::string program = WOBBLECORK_PROGRAM, headless = "--headless", seed = "--seed", one = "1",
+                scriptOption = "--script", script = kWholeGame;
+    char* argv[] = {program.data(),      headless.data(), seed.data(), one.data(),
+                    scriptOption.data(), script.data(),   nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], &quiet, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start " WOBBLECORK_PROGRAM);
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the whole-game script failed in the program");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = 1000 * cpu / runs;
+    state.counters["x_real_time"] = wholeGameSeconds * runs / wall;
+}
+BENCHMARK(BM_WholeGameProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

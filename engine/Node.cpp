@@ -17,7 +17,8 @@ namespace engine {
 Node::Node() = default;
 
 Node::~Node() {
-    for (const Ptr<Node>& child : children_) child->parent_ = nullptr;
+    for (const Ptr<Node>& child : children_)
+        if (child) child->parent_ = nullptr;
     if (usedScheduler_) {
         Scheduler& scheduler = Director::get().scheduler();
         scheduler.unscheduleAll(this);
@@ -67,6 +68,32 @@ Rect Node::boundingBox() const {
 
 // --- tree ----------------------------------------------------------------------------------
 
+namespace {
+// Orders equal z by addition (a reordered child counts as added anew).
+uint64_t nextArrival = 0;
+} // namespace
+
+bool Node::drawsBefore(const Node& a, const Node& b) {
+    return a.zOrder_ != b.zOrder_ ? a.zOrder_ < b.zOrder_ : a.arrival_ < b.arrival_;
+}
+
+std::vector<Ptr<Node>> Node::childrenNow() const {
+    if (children_.size() == head_) return {};
+    const std::span<const Ptr<Node>> now = children();
+    return {now.begin(), now.end()};
+}
+
+void Node::tidyChildren() const {
+    children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(head_));
+    if (holes_) std::erase(children_, nullptr);
+    if (unsorted_)
+        std::sort(children_.begin(), children_.end(),
+                  [](const Ptr<Node>& a, const Ptr<Node>& b) { return drawsBefore(*a, *b); });
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    head_ = holes_ = 0;
+    unsorted_ = false;
+}
+
 Node* Node::addChild(Node* child, int z, int tag) {
     assert(child && "addChild needs a node");
     assert(child != this && "a node cannot be its own child");
@@ -75,19 +102,18 @@ Node* Node::addChild(Node* child, int z, int tag) {
     child->zOrder_ = z;
     if (tag != kNoTag) child->tag_ = tag;
     child->parent_ = this;
-    const auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                                     [](int zz, const Ptr<Node>& c) { return zz < c->zOrder_; });
-    children_.insert(at, Ptr<Node>(child));
+    child->arrival_ = ++nextArrival;
+    // The last child is the last in drawing order while sorted; one with a lower z goes before it.
+    if (!children_.empty() && children_.back()->zOrder_ > z) unsorted_ = true;
+    child->slot_ = children_.size();
+    children_.push_back(Ptr<Node>(child));
+    indexTag(child);
     if (running_) child->onEnter();
     return child;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) {
-            detachChild(i, cleanup);
-            return;
-        }
+    if (child && child->parent_ == this) detachChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -95,43 +121,116 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+    while (children_.size() > head_) detachChild(children_.back().get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::detachChild(size_t index, bool cleanup) {
+void Node::detachChild(Node* node, bool cleanup) {
     // Held here so a node removed inside its own callback outlives this call.
-    Ptr<Node> child = children_[index];
+    Ptr<Node> child(node);
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    // onExit may have changed the children; find it again (most often it is where it was).
-    auto it = children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
-    if (it == children_.end() || *it != child) it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) {
+    // onExit may have removed it already (or moved it within the children: its slot follows it).
+    if (child->parent_ == this) {
+        forgetChild(child.get());
         child->parent_ = nullptr;
-        children_.erase(it);
+    }
+}
+
+void Node::forgetChild(Node* child) {
+    unindexTag(child);
+    const size_t slot = child->slot_;
+    children_[slot] = nullptr;
+    if (slot + 1 == children_.size()) {
+        children_.pop_back();
+        while (children_.size() > head_ && !children_.back()) {
+            children_.pop_back();
+            --holes_;
+        }
+    } else if (slot == head_) {
+        ++head_;
+        while (head_ < children_.size() && !children_[head_]) {
+            ++head_;
+            --holes_;
+        }
+    } else {
+        ++holes_;
+    }
+    if (head_ == children_.size()) {
+        children_.clear();
+        head_ = holes_ = 0;
+    } else if (head_ > 16 && head_ * 2 > children_.size()) {
+        // Children taken from the front: the empty front goes once it is half the vector, so each
+        // removal costs constant time on average.
+        children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]) children_[i]->slot_ = i;
     }
 }
 
 void Node::reorderChild(Node* child, int z) {
-    const auto it = std::find_if(children_.begin(), children_.end(),
-                                 [&](const Ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return;
-    Ptr<Node> keep = std::move(*it);
-    children_.erase(it);
+    if (!child || child->parent_ != this) return;
+    unindexTag(child);
     child->zOrder_ = z;
-    const auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                                     [](int zz, const Ptr<Node>& c) { return zz < c->zOrder_; });
-    children_.insert(at, std::move(keep));
+    child->arrival_ = ++nextArrival;
+    unsorted_ = true;
+    indexTag(child);
+}
+
+void Node::setTag(int t) {
+    if (t == tag_) return;
+    if (parent_) parent_->unindexTag(this);
+    tag_ = t;
+    if (parent_) parent_->indexTag(this);
+}
+
+void Node::indexTag(Node* child) const {
+    if (!tagsIndexed_ || child->tag_ == kNoTag) return;
+    const auto [it, added] = tags_->try_emplace(child->tag_, TagEntry{child, 1});
+    if (added) return;
+    TagEntry& entry = it->second;
+    ++entry.count;
+    if (drawsBefore(*child, *entry.first)) entry.first = child;
+}
+
+void Node::unindexTag(Node* child) const {
+    if (!tagsIndexed_ || child->tag_ == kNoTag) return;
+    const auto it = tags_->find(child->tag_);
+    if (it == tags_->end()) {
+        tagsIndexed_ = false;
+    } else if (it->second.count == 1) {
+        tags_->erase(it);
+    } else if (it->second.first == child) {
+        tagsIndexed_ = false;
+    } else {
+        --it->second.count;
+    }
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (const Ptr<Node>& child : children_)
-        if (child->tag_ == tag) return child.get();
-    return nullptr;
+    if (tag == kNoTag) {
+        for (const Ptr<Node>& child : children())
+            if (child->tag_ == tag) return child.get();
+        return nullptr;
+    }
+    if (!tagsIndexed_) {
+        if (tags_)
+            tags_->clear();
+        else
+            tags_ = std::make_unique<std::unordered_map<int, TagEntry>>();
+        for (const Ptr<Node>& child : children()) {
+            if (child->tag_ == kNoTag) continue;
+            const auto [it, added] = tags_->try_emplace(child->tag_, TagEntry{child.get(), 1});
+            if (!added) ++it->second.count;
+        }
+        tagsIndexed_ = true;
+    }
+    const auto it = tags_->find(tag);
+    return it == tags_->end() ? nullptr : it->second.first;
 }
 
 // --- lifecycle -------------------------------------------------------------------------------
@@ -140,7 +239,7 @@ void Node::onEnter() {
     if (running_) return;
     running_ = true;
     if (usedScheduler_) Director::get().scheduler().resumeTarget(this);
-    const std::vector<Ptr<Node>> children = children_;
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children)
         if (child->parent_ == this && running_ && !child->running_) child->onEnter();
 }
@@ -149,7 +248,7 @@ void Node::onExit() {
     if (!running_) return;
     running_ = false;
     if (usedScheduler_) Director::get().scheduler().pauseTarget(this);
-    const std::vector<Ptr<Node>> children = children_;
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children)
         if (child->parent_ == this && child->running_) child->onExit();
 }
@@ -161,7 +260,7 @@ void Node::cleanup() {
         scheduler.unscheduleAll(this);
         scheduler.unscheduleUpdate(this);
     }
-    const std::vector<Ptr<Node>> children = children_;
+    const std::vector<Ptr<Node>> children = childrenNow();
     for (const Ptr<Node>& child : children) child->cleanup();
 }
 
@@ -221,10 +320,11 @@ int Node::numberOfRunningActions() const {
 void Node::visit(DrawList& out, const AffineTransform& parentToWorld) const {
     if (!visible_) return;
     const AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
+    const std::span<const Ptr<Node>> kids = children();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(out, toWorld);
+    for (; i < kids.size() && kids[i]->zOrder_ < 0; ++i) kids[i]->visit(out, toWorld);
     draw(out, toWorld);
-    for (; i < children_.size(); ++i) children_[i]->visit(out, toWorld);
+    for (; i < kids.size(); ++i) kids[i]->visit(out, toWorld);
 }
 
 void Node::draw(DrawList&, const AffineTransform&) const {}

@@ -8,8 +8,12 @@
 #include "engine/Ref.h"
 #include "engine/TimerKey.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -83,13 +87,19 @@ public:
 
     int zOrder() const { return zOrder_; }
     int tag() const { return tag_; }
-    void setTag(int t) { tag_ = t; }
+    void setTag(int t);
 
     // --- tree ------------------------------------------------------------------------------
     Node* parent() const { return parent_; }
-    const std::vector<Ptr<Node>>& children() const { return children_; }
+    // In drawing order. Valid until the children next change.
+    std::span<const Ptr<Node>> children() const {
+        if (holes_ || unsorted_) tidyChildren();
+        return {children_.data() + head_, children_.size() - head_};
+    }
 
     // Children draw in z order, equal z in the order added; z below 0 draws behind this node.
+    // Adding, removing (from either end), reordering and looking up by tag take constant time
+    // however many children there are; the drawing order is settled when next read.
     Node* addChild(Node* child, int z = 0, int tag = kNoTag);
     template <class T> T* addChild(const Ptr<T>& child, int z = 0, int tag = kNoTag) {
         addChild(static_cast<Node*>(child.get()), z, tag);
@@ -148,7 +158,16 @@ private:
     void scheduleTimer(const TimerKey& key, std::function<void(float)> fn, float interval);
     void unscheduleTimer(const TimerKey& key);
     bool isTimerScheduled(const TimerKey& key) const;
-    void detachChild(size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
+    // Takes the child's slot out of children_ (it must be this node's child).
+    void forgetChild(Node* child);
+    // Drops the empty slots and restores the drawing order, renumbering the slots.
+    void tidyChildren() const;
+    // A copy of the children in drawing order, for walks during which they may change.
+    std::vector<Ptr<Node>> childrenNow() const;
+    static bool drawsBefore(const Node& a, const Node& b);
+    void indexTag(Node* child) const;
+    void unindexTag(Node* child) const;
 
     Point position_;
     Point anchorPoint_{0.5f, 0.5f};
@@ -164,7 +183,24 @@ private:
     bool running_ = false;
     bool usedScheduler_ = false; // timers or actions were ever set up: the destructor clears them
     Node* parent_ = nullptr;
-    std::vector<Ptr<Node>> children_; // kept sorted by z, stable in order of addition
+    // The children from head_ on, sorted by (z, arrival) unless unsorted_; a removed child leaves an
+    // empty slot (holes_ of them after head_) until the next read tidies them away. The last slot
+    // is never empty.
+    mutable std::vector<Ptr<Node>> children_;
+    mutable size_t head_ = 0;
+    mutable size_t holes_ = 0;
+    mutable bool unsorted_ = false;
+    // Where this node sits in its parent's children_, and when it was added (or last reordered).
+    mutable size_t slot_ = 0;
+    uint64_t arrival_ = 0;
+    // For each tag among the children: the first child in drawing order and how many have it.
+    // Built by the first lookup, then kept up to date; dropped when an update would need a search.
+    struct TagEntry {
+        Node* first;
+        size_t count;
+    };
+    mutable std::unique_ptr<std::unordered_map<int, TagEntry>> tags_; // made by the first lookup
+    mutable bool tagsIndexed_ = false;
 };
 
 } // namespace engine

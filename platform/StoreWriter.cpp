@@ -40,10 +40,12 @@ StoreWriter::~StoreWriter() {
     if (thread_.joinable()) thread_.join();
 }
 
-void StoreWriter::write(std::string directory, std::string path, std::string bytes, RenameFunction rename) {
+void StoreWriter::write(std::string directory, std::string path, std::string bytes, RenameFunction rename,
+                        bool durable) {
     {
         std::lock_guard lock(mutex_);
-        pending_ = Job{std::move(directory), std::move(path), std::move(bytes), std::move(rename), ++asked_};
+        pending_ = Job{std::move(directory), std::move(path), std::move(bytes),
+                       std::move(rename),    durable,         ++asked_};
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
@@ -73,7 +75,7 @@ void StoreWriter::run() {
         Job job = std::move(*pending_);
         pending_.reset();
         lock.unlock();
-        std::string problem = writeFile(job.directory, job.path, job.bytes, job.rename);
+        std::string problem = writeFile(job.directory, job.path, job.bytes, job.rename, job.durable);
         lock.lock();
         failed_ = !problem.empty();
         if (failed_) problems_.push_back(std::move(problem));
@@ -83,7 +85,7 @@ void StoreWriter::run() {
 }
 
 std::string StoreWriter::writeFile(const std::string& directory, const std::string& path,
-                                   const std::string& bytes, const RenameFunction& rename) {
+                                   const std::string& bytes, const RenameFunction& rename, bool durable) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
 
@@ -95,7 +97,7 @@ std::string StoreWriter::writeFile(const std::string& directory, const std::stri
     };
     const int fd = ::mkostemp(saving.data(), O_CLOEXEC);
     if (fd < 0) return fail("creating the file", errno);
-    if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes.data(), bytes.size()) || (durable && ::fsync(fd) != 0)) {
         const int saved = errno;
         ::close(fd);
         ::unlink(saving.c_str());
@@ -115,6 +117,7 @@ std::string StoreWriter::writeFile(const std::string& directory, const std::stri
                "); the previous save is kept";
     }
     // Makes the rename durable; a failure here loses nothing already written.
+    if (!durable) return {};
     const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

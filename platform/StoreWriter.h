@@ -3,7 +3,8 @@
 // a snapshot still waiting when a newer one arrives is dropped for it (the file only ever needs
 // the latest), so the file never goes back to an older store. Each write is the crash-safe
 // sequence of the store (a file of its own name, fsync, rename over the store, fsync of the
-// folder). What went wrong is kept for the main thread, which reports it on the console.
+// folder; a store in a throwaway folder, which nothing outlives, skips the two fsyncs). What went
+// wrong is kept for the main thread, which reports it on the console.
 #pragma once
 
 #include <condition_variable>
@@ -28,8 +29,9 @@ public:
     StoreWriter& operator=(const StoreWriter&) = delete;
 
     // Queues `bytes` to become `path` (in `directory`, created if missing); `rename` replaces
-    // rename(2) when set. Starts the thread on first use.
-    void write(std::string directory, std::string path, std::string bytes, RenameFunction rename);
+    // rename(2) when set; `durable` off skips the fsyncs. Starts the thread on first use.
+    void write(std::string directory, std::string path, std::string bytes, RenameFunction rename,
+               bool durable = true);
     // Waits until everything asked so far is on disk (or failed). Answers whether the latest
     // write succeeded.
     bool flush();
@@ -40,7 +42,7 @@ public:
 
     // The crash-safe write itself, on the calling thread. Answers the problem, empty on success.
     static std::string writeFile(const std::string& directory, const std::string& path,
-                                 const std::string& bytes, const RenameFunction& rename);
+                                 const std::string& bytes, const RenameFunction& rename, bool durable = true);
     // Every byte to the file descriptor, through interrupted and partial writes; false on an error
     // (errno says which).
     static bool writeAll(int fd, const char* data, size_t size);
@@ -51,6 +53,7 @@ private:
         std::string path;
         std::string bytes;
         RenameFunction rename;
+        bool durable = true;
         uint64_t number = 0;
     };
     void run();

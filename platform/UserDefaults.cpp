@@ -93,6 +93,7 @@ void UserDefaults::reset() {
     dirty_ = false;
     saveBlocked_ = false;
     rename_ = nullptr;
+    durable_ = true;
 }
 
 void UserDefaults::ensureOpen() {
@@ -287,7 +288,7 @@ bool UserDefaults::synchronize() {
     plist_to_xml_free(xml);
 
     if (!writer_) writer_ = std::make_unique<StoreWriter>();
-    writer_->write(directory_, path, std::move(bytes), rename_);
+    writer_->write(directory_, path, std::move(bytes), rename_, durable_);
     dirty_ = false;
     return true;
 }

@@ -80,6 +80,9 @@ public:
     // when it was asked.
     using RenameFunction = StoreWriter::RenameFunction;
     void setRenameForTesting(RenameFunction rename) { rename_ = std::move(rename); }
+    // A store in a folder nothing outlives (a headless run's own temporary folder) is saved without
+    // waiting for the disk: the same file, the same rename, no fsync. Until reset().
+    void setDurable(bool durable) { durable_ = durable; }
 
 private:
     void ensureOpen();
@@ -99,6 +102,7 @@ private:
     // The file's bytes as this store read them (for keepCopyAside).
     std::string readBytes_;
     RenameFunction rename_;
+    bool durable_ = true;
     // Started by the first save; a new one for every folder opened.
     std::unique_ptr<StoreWriter> writer_;
 };

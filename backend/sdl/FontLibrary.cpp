@@ -2,7 +2,9 @@
 #include "backend/sdl/FontLibrary.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace backend {
 
@@ -39,13 +41,31 @@ std::string FontLibrary::fileFor(const std::string& family) {
     return family == kFallbackFamily ? std::string() : resolver_.resolve(kFallbackFamily);
 }
 
+const std::string* FontLibrary::bytesOf(const std::string& file) {
+    if (auto it = files_.find(file); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::string bytes;
+    if (std::ifstream in{file, std::ios::binary}) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        bytes = std::move(all).str();
+    }
+    // An empty string marks a file that cannot be read (no font file is empty).
+    const std::string& kept = files_[file] = std::move(bytes);
+    return kept.empty() ? nullptr : &kept;
+}
+
 TTF_Font* FontLibrary::font(const std::string& family, int pixelSize) {
     if (!ttfReady_) return nullptr;
     pixelSize = std::max(1, pixelSize);
     const auto key = std::make_pair(family, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string file = fileFor(family);
-    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    const std::string* bytes = file.empty() ? nullptr : bytesOf(file);
+    TTF_Font* f = nullptr;
+    if (bytes)
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+    else if (!file.empty())
+        TTF_SetError("Couldn't read %s", file.c_str());
     if (!f && reported_.insert(family + "#open").second) {
         std::cerr << "wobblecork: font \"" << family << "\" (" << file
                   << ") cannot be opened: " << TTF_GetError() << "\n";

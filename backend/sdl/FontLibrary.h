@@ -1,6 +1,7 @@
 // The open fonts, by family and pixel size, shared by measuring and drawing text. Owns every
 // TTF_Font and closes them together. A family that cannot be found is reported once and drawn in
-// the game's main font instead, so a label never disappears.
+// the game's main font instead, so a label never disappears. Each font file is read into memory
+// once and every size is opened from there, so measuring and drawing never seek in the file.
 #pragma once
 
 #include "backend/sdl/FontResolver.h"
@@ -34,8 +35,12 @@ public:
 
 private:
     std::string fileFor(const std::string& family);
+    // The file's bytes, read on first use; nullptr when it cannot be read.
+    const std::string* bytesOf(const std::string& file);
 
     FontResolver resolver_;
+    // Outlives every font opened from it (the destructor closes the fonts first).
+    std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
     bool ttfReady_ = false;

@@ -1,34 +1,64 @@
 // One decoded image as an SDL texture, the backend's side of an engine texture. Move-only; the
 // texture is destroyed with it, unless its renderer has already gone (SDL freed it then).
+// A picture loaded headless starts without pixels: its size came from the file's header, and
+// the texture is made by `decodeLater` the first time something asks for it (a shot drawing it).
 #pragma once
 
 #include "engine/Texture.h"
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 namespace backend {
 
 class SdlImage : public engine::BackendImage {
 public:
+    struct Pixels {
+        SDL_Texture* texture = nullptr; // nullptr: the picture could not be decoded after all
+        bool opaque = false;
+    };
+
     // `rendererAlive` expires when the renderer that made the texture is destroyed.
     // `opaque`: every pixel fully covers what lies under it (no alpha channel).
     SdlImage(SDL_Texture* texture, std::weak_ptr<void> rendererAlive, bool opaque = false)
-        : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque) {}
+        : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque), decoded_(true) {}
+    SdlImage(std::function<Pixels()> decodeLater, std::weak_ptr<void> rendererAlive)
+        : rendererAlive_(std::move(rendererAlive)), decodeLater_(std::move(decodeLater)) {}
     ~SdlImage() override {
         if (texture_ && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
     }
     SdlImage(const SdlImage&) = delete;
     SdlImage& operator=(const SdlImage&) = delete;
 
-    SDL_Texture* texture() const { return texture_; }
-    bool isOpaque() const { return opaque_; }
+    SDL_Texture* texture() const {
+        decode();
+        return texture_;
+    }
+    bool isOpaque() const {
+        decode();
+        return opaque_;
+    }
+    // Whether the pixels exist yet (tests).
+    bool isDecoded() const { return decoded_; }
 
 private:
-    SDL_Texture* texture_;
+    void decode() const {
+        if (decoded_) return;
+        decoded_ = true;
+        if (rendererAlive_.expired()) return;
+        const Pixels pixels = decodeLater_();
+        texture_ = pixels.texture;
+        opaque_ = pixels.opaque;
+        decodeLater_ = nullptr;
+    }
+
+    mutable SDL_Texture* texture_ = nullptr;
     std::weak_ptr<void> rendererAlive_;
-    bool opaque_;
+    mutable bool opaque_ = false;
+    mutable bool decoded_ = false;
+    mutable std::function<Pixels()> decodeLater_;
 };
 
 } // namespace backend

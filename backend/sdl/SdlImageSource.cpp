@@ -1,6 +1,7 @@
 // See SdlImageSource.h.
 #include "backend/sdl/SdlImageSource.h"
 
+#include "backend/sdl/ImageHeader.h"
 #include "backend/sdl/SdlImage.h"
 
 #include <SDL_image.h>
@@ -68,15 +69,24 @@ SdlImageSource::~SdlImageSource() {
     if (imgReady_) IMG_Quit();
 }
 
-SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) const {
-    Decoded out;
+bool SdlImageSource::isResourceName(const std::string& fileName) {
     // Names come from the game's own code and tables; refuse anything that would climb out of
     // the resource folder.
-    if (fileName.empty() || fileName.find("..") != std::string::npos || fileName[0] == '/') {
+    return !fileName.empty() && fileName.find("..") == std::string::npos && fileName[0] != '/';
+}
+
+SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) const {
+    if (!isResourceName(fileName)) {
+        Decoded out;
         out.error = "not a resource name";
         return out;
     }
-    const std::string path = resourceDir_ + "/" + fileName;
+    return decodeFile(resourceDir_ + "/" + fileName, alphaFormat_, opaqueFormat_);
+}
+
+SdlImageSource::Decoded SdlImageSource::decodeFile(const std::string& path, Uint32 alphaFormat,
+                                                   Uint32 opaqueFormat) {
+    Decoded out;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         out.error = IMG_GetError();
@@ -85,7 +95,7 @@ SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) cons
     // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
     // alpha, so the texture is opaque and drawn as a copy.
     out.opaque = everyPixelOpaque(loaded);
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, out.opaque ? opaqueFormat_ : alphaFormat_, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, out.opaque ? opaqueFormat : alphaFormat, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
         out.error = SDL_GetError();
@@ -217,7 +227,51 @@ void SdlImageSource::forgetUnasked() {
     ++round_;
 }
 
+void SdlImageSource::report(const std::string& fileName, const std::string& error) {
+    if (reported_.insert(fileName).second) {
+        std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_ << "/"
+                  << fileName << ": " << error << "; it is drawn as nothing\n";
+    }
+}
+
+engine::LoadedImage SdlImageSource::loadOnDemand(const std::string& fileName) {
+    engine::LoadedImage image;
+    const std::string path = resourceDir_ + "/" + fileName;
+    std::string error = "not a resource name";
+    if (!isResourceName(fileName) ||
+        !ImageHeader::readSize(path, image.pixelWidth, image.pixelHeight, error)) {
+        report(fileName, error);
+        return {};
+    }
+    image.scale = 2;
+    // Runs on the main thread at the first draw; the renderer is known to be alive then.
+    auto decodeLater = [renderer = renderer_, path, fileName, alpha = alphaFormat_, opaque = opaqueFormat_] {
+        Decoded decoded = decodeFile(path, alpha, opaque);
+        SdlImage::Pixels pixels;
+        if (decoded.surface) {
+            SDL_Surface* s = decoded.surface;
+            pixels.texture =
+                SDL_CreateTexture(renderer, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+            if (pixels.texture) {
+                SDL_UpdateTexture(pixels.texture, nullptr, s->pixels, s->pitch);
+                SDL_SetTextureBlendMode(pixels.texture, SDL_BLENDMODE_BLEND);
+                pixels.opaque = decoded.opaque;
+            } else {
+                decoded.error = SDL_GetError();
+            }
+            SDL_FreeSurface(s);
+        }
+        if (!pixels.texture)
+            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be decoded from " << path << ": "
+                      << decoded.error << "; it is drawn as nothing\n";
+        return pixels;
+    };
+    image.handle = std::make_shared<SdlImage>(std::move(decodeLater), rendererAlive_);
+    return image;
+}
+
 engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
+    if (onDemand_ && !background_) return loadOnDemand(fileName);
     Upload upload;
     bool found = false;
     if (background_) {
@@ -242,10 +296,7 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     while (!uploadStrip(upload)) {}
 
     if (!upload.texture) {
-        if (reported_.insert(fileName).second) {
-            std::cerr << "wobblecork: image \"" << fileName << "\" cannot be loaded from " << resourceDir_
-                      << "/" << fileName << ": " << upload.decoded.error << "; it is drawn as nothing\n";
-        }
+        report(fileName, upload.decoded.error);
         return {};
     }
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);

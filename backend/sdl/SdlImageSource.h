@@ -7,6 +7,8 @@
 // before that is finished at once (its decode waited for). A picture asked for ahead that nobody
 // asked for again by the end of the next scene change (forgetUnasked) is let go unused. Only the
 // main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
+// Decoding on demand (headless), a picture is sized from its file's header and its pixels are
+// decoded the first time it is drawn; a file whose header cannot be read is reported at once.
 #pragma once
 
 #include "engine/ImageSource.h"
@@ -43,6 +45,8 @@ public:
     // Main thread, when a scene change is complete: lets go of the pictures asked for ahead
     // before the previous call and not asked for since (the screens the player did not choose).
     void forgetUnasked();
+    // Headless: pictures get their size from the file's header and their pixels when first drawn.
+    void setDecodesOnDemand(bool onDemand) { onDemand_ = onDemand; }
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
@@ -61,6 +65,10 @@ private:
     };
     // Reads and converts one picture; safe on any thread.
     Decoded decode(const std::string& fileName) const;
+    static Decoded decodeFile(const std::string& path, Uint32 alphaFormat, Uint32 opaqueFormat);
+    static bool isResourceName(const std::string& fileName);
+    engine::LoadedImage loadOnDemand(const std::string& fileName);
+    void report(const std::string& fileName, const std::string& error);
     void work();
     // Uploads the next strip of rows; true when the texture is complete.
     bool uploadStrip(Upload& upload);
@@ -72,6 +80,7 @@ private:
     std::set<std::string> reported_;
     bool imgReady_ = false;
     bool background_ = false;
+    bool onDemand_ = false;
     // What the renderer's textures are made of, with and without alpha.
     Uint32 alphaFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;

@@ -100,7 +100,8 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
         case DrawCommand::Kind::Image: {
             if (!c.texture || c.texture->isEmpty()) break;
             const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
-            if (!image) break;
+            // A picture decoded on demand whose pixels turned out unreadable draws nothing.
+            if (!image || !image->texture()) break;
             const engine::LoadedImage& li = c.texture->image();
             const float sx = li.scale / static_cast<float>(li.pixelWidth);
             const float sy = li.scale / static_cast<float>(li.pixelHeight);

@@ -85,12 +85,15 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     }
     metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
     rendererAlive_ = std::make_shared<int>(0);
-    // A window decodes the pictures the game asks for ahead on a worker; headless runs load each
-    // when it is needed (nothing is shown, so nothing can stutter).
+    // A window decodes the pictures the game asks for ahead on a worker; headless runs size each
+    // from its file's header and decode its pixels only when a shot draws it.
     images_ =
         std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_, !options_.headless);
+    images_->setDecodesOnDemand(options_.headless);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    audio_ = std::make_unique<SdlAudio>(options_.resourceDir);
+    // Headless plays no sound: no device is opened (closing even the dummy one waits for its
+    // thread), and the engine still counts every effect and knows the music's state.
+    if (!options_.headless) audio_ = std::make_unique<SdlAudio>(options_.resourceDir);
     host_ = std::make_unique<SdlHost>(options_.resourceDir, options_.dataDir, [this] { rumble(); });
 
     engine::Director::get().setFontMetrics(metrics_.get());

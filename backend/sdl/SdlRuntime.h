@@ -4,7 +4,7 @@
 // Play: every frame polls SDL's events into touches, one accelerometer reading, lifecycle events
 // and alert keys, runs platform::Application::frame(1/60) and presents the director's draw list
 // with the desktop overlays (pinned-finger dots, F1 help).
-// Headless: no window, software renderer, dummy audio; step() runs the frame and nothing else
+// Headless: no window, software renderer, no audio; step() runs the frame and nothing else
 // (no events, no readings, no pixels: the caller scripts the input), and only saveScreenshot()
 // draws, so a frame costs what the game itself costs.
 //

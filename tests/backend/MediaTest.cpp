@@ -264,4 +264,61 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     fs::remove_all(dir);
 }
 
+// Headless pictures are sized from their file's header and decoded only when something draws
+// them: the same sizes and the same opacity as a full decode, nothing decoded before that, and a
+// file whose header is unreadable reported at once, by name.
+TEST(Images, DecodedOnDemandTheyAreSizedFromTheHeaderAndMatchAFullDecode) {
+    const fs::path dir = freshDir("on-demand");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pixels, nullptr);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "solid.png").c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(pixels, (dir / "photo.jpg").c_str(), 90), 0);
+    const SDL_Rect corner{39, 299, 1, 1};
+    SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "hole.png").c_str()), 0);
+    SDL_FreeSurface(pixels);
+    std::ofstream(dir / "text.png") << "not a picture at all";
+    {
+        std::ifstream png(dir / "solid.png", std::ios::binary);
+        std::string head(16, '\0');
+        png.read(head.data(), 16);
+        std::ofstream(dir / "headless.png", std::ios::binary) << head; // ends before its size
+    }
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto alive = std::make_shared<int>(0);
+    backend::SdlImageSource full(renderer, dir.string(), alive);
+    backend::SdlImageSource onDemand(renderer, dir.string(), alive);
+    onDemand.setDecodesOnDemand(true);
+    for (const char* name : {"solid.png", "photo.jpg", "hole.png"}) {
+        SCOPED_TRACE(name);
+        const engine::LoadedImage decoded = full.loadImage(name);
+        const engine::LoadedImage later = onDemand.loadImage(name);
+        ASSERT_TRUE(later.handle);
+        EXPECT_EQ(later.pixelWidth, decoded.pixelWidth);
+        EXPECT_EQ(later.pixelHeight, decoded.pixelHeight);
+        EXPECT_EQ(later.scale, decoded.scale);
+        const auto* image = dynamic_cast<const backend::SdlImage*>(later.handle.get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->isDecoded());
+        ASSERT_NE(image->texture(), nullptr);
+        EXPECT_EQ(image->isOpaque(),
+                  dynamic_cast<const backend::SdlImage*>(decoded.handle.get())->isOpaque());
+        int w = 0, h = 0;
+        SDL_QueryTexture(image->texture(), nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, 40);
+        EXPECT_EQ(h, 300);
+    }
+    for (const char* name : {"text.png", "headless.png", "missing.png", "../solid.png"}) {
+        EXPECT_EQ(reportsOf(name, [&] { EXPECT_FALSE(onDemand.loadImage(name).handle) << name; }), 1) << name;
+        EXPECT_EQ(reportsOf(name, [&] { onDemand.loadImage(name); }), 0) << name << " is reported once";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    fs::remove_all(dir);
+}
+
 } // namespace

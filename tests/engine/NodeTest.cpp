@@ -8,6 +8,9 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+#include <random>
+
 using namespace engine;
 using namespace enginetest;
 
@@ -102,6 +105,77 @@ TEST_F(NodeTest, ChildrenDrawByZThenInTheOrderAdded) {
     EXPECT_EQ(drawnOrder(*root), (std::vector<int>{3, 0, 2, 5, 1, 4}));
     root->reorderChild(root->children()[1].get(), 2); // fill 2 moves to the top
     EXPECT_EQ(drawnOrder(*root), (std::vector<int>{3, 0, 5, 1, 4, 2}));
+}
+
+// Long runs of adds (rising, falling and equal z), removals at the front, the back and in the
+// middle, reorders, retags and lookups by tag, checked against the plain rule: children in z
+// order, equal z in the order added (a reordered child counts as added last), and a tag finds the
+// first child in that order that has it. The order is read only now and then, so that changes
+// pile up between two reads as they do in a stage's frame.
+TEST_F(NodeTest, ChildrenKeepTheDrawingOrderAndTagsThroughLongRunsOfChanges) {
+    struct Kept {
+        Node* node;
+        int z;
+        long arrival;
+    };
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Ptr<Node> root = Node::create();
+    std::vector<Kept> model;
+    std::vector<Ptr<Node>> made;
+    long arrivals = 0;
+    const auto sortModel = [&] {
+        std::sort(model.begin(), model.end(), [](const Kept& a, const Kept& b) {
+            return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
+        });
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const int what = pick(10);
+        if (what < 4 || model.empty()) {
+            Ptr<Node> child = Node::create();
+            // Falling runs, rising runs and a few z values shared by many.
+            const int z = step % 300 < 150 ? 100 - step % 150 : pick(5) - 2;
+            child->setTag(pick(40) - 1);
+            root->addChild(child, z);
+            made.push_back(child);
+            model.push_back({child.get(), z, ++arrivals});
+        } else if (what < 7) {
+            sortModel();
+            const int at = what == 4   ? 0
+                           : what == 5 ? static_cast<int>(model.size()) - 1
+                                       : pick(static_cast<int>(model.size()));
+            root->removeChild(model[at].node);
+            model.erase(model.begin() + at);
+        } else if (what == 7) {
+            Kept& k = model[pick(static_cast<int>(model.size()))];
+            k.z = pick(7) - 3;
+            k.arrival = ++arrivals;
+            root->reorderChild(k.node, k.z);
+        } else if (what == 8) {
+            model[pick(static_cast<int>(model.size()))].node->setTag(pick(40) - 1);
+        } else {
+            sortModel();
+            const int tag = pick(42) - 1;
+            Node* expected = nullptr;
+            for (const Kept& k : model)
+                if (k.node->tag() == tag) {
+                    expected = k.node;
+                    break;
+                }
+            ASSERT_EQ(root->getChildByTag(tag), expected) << "tag " << tag << " at step " << step;
+        }
+        if (pick(8) == 0) {
+            sortModel();
+            std::vector<Node*> expected, seen;
+            for (const Kept& k : model) expected.push_back(k.node);
+            for (const Ptr<Node>& child : root->children()) seen.push_back(child.get());
+            ASSERT_EQ(seen, expected) << "at step " << step;
+            for (Node* n : seen) ASSERT_EQ(n->parent(), root.get());
+        }
+    }
+    root->removeAllChildren();
+    EXPECT_TRUE(root->children().empty());
+    for (const Ptr<Node>& child : made) EXPECT_EQ(child->parent(), nullptr);
 }
 
 TEST_F(NodeTest, OpacityIsEachNodesOwn) {

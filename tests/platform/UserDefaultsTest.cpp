@@ -231,6 +231,30 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
 }
 
+// A store in a throwaway folder saves without waiting for the disk, through the same steps: the
+// same file, nothing temporary left, the same values read back.
+TEST_F(UserDefaultsTest, ASaveThatDoesNotWaitForTheDiskWritesTheSameFile) {
+    std::string files[2];
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "durable" : "not waiting for the disk");
+        std::filesystem::remove(folder.file("defaults.plist"));
+        UserDefaults store = relaunch();
+        store.setDurable(durable);
+        store.setInteger(12, "stageIdx");
+        store.setFloat(49.5f, "iq");
+        store.setBool(false, "settingMusic");
+        ASSERT_TRUE(saveNow(store));
+        files[durable] = folder.read("defaults.plist");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+        UserDefaults again = relaunch();
+        EXPECT_EQ(again.integerForKey("stageIdx"), 12);
+        EXPECT_EQ(again.floatForKey("iq"), 49.5f);
+        EXPECT_FALSE(again.boolForKey("settingMusic"));
+    }
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_TRUE(Console::warnings().empty());
+}
+
 TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
     UserDefaults store = relaunch();
     store.setInteger(5, "stageIdx");

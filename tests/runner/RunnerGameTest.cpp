@@ -268,6 +268,49 @@ TEST(RunnerGame, HeadlessFramesDrawNothingUntilAShot) {
     EXPECT_GT(game.director().drawList().size(), 1u) << "the menu's background and buttons";
 }
 
+namespace {
+// Every path into the value, containers and "#" lengths included.
+void collectPaths(const Json& value, const std::string& path, std::vector<std::string>& out) {
+    out.push_back(path);
+    if (!value.isArray() && !value.isObject()) return;
+    const std::string prefix = path.empty() ? "" : path + "/";
+    out.push_back(prefix + "#");
+    if (value.isArray())
+        for (size_t i = 0; i < value.elements().size(); ++i)
+            collectPaths(value.elements()[i], prefix + std::to_string(i), out);
+    else
+        for (const auto& member : value.members()) collectPaths(member.second, prefix + member.first, out);
+}
+} // namespace
+
+// An expect reads only the value it names; it sees what the whole state shows, on a stage with
+// its bar and an alert open as on the menu, and no value where the state has none.
+TEST(RunnerGame, ReadingOneValueAnswersAsTheWholeState) {
+    Game game(fresh());
+    game.wait(0.5);
+    const auto compareEveryPath = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const Json whole = game.state();
+        std::vector<std::string> paths;
+        collectPaths(whole, "", paths);
+        for (const char* absent : {"nope", "data/nope", "nodes/100000", "nodes/#/x", "frame/0", "#/x", "/"})
+            paths.push_back(absent);
+        for (const std::string& path : paths) {
+            const std::optional<Json> one = game.stateAt(path), all = whole.at(path);
+            ASSERT_EQ(one.has_value(), all.has_value()) << path;
+            if (one) {
+                EXPECT_EQ(one->dump(), all->dump()) << path;
+            }
+        }
+    };
+    compareEveryPath("main menu");
+    ASSERT_TRUE(game.tapOn(NodeSelector::image("main-play-btn.png")));
+    game.wait(1);
+    compareEveryPath("first stage");
+    game.event(platform::LifecycleEvent::ResignActive);
+    compareEveryPath("paused by the system");
+}
+
 TEST(RunnerGame, DamagedStoreStartsAsAFirstLaunch) {
     Game game(
         {.resourceDir = WOBBLECORK_RESOURCE_DIR, .storeText = "<plist><dict><key>stageIdx</key><integ"});
