@@ -19,7 +19,9 @@
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 using namespace engine;
@@ -143,6 +145,35 @@ std::vector<StageEntry> StageScene::loadStageTable(const platform::PlistDict& ta
     return out;
 }
 
+std::string StageScene::entryProblem(const std::string& entry, bool hasRow) {
+    if (!hasRow) return "the entry " + entry + " has no row in Stages.plist";
+    if (!StageRegistry::get().contains(entry)) return "the entry " + entry + " names no stage class";
+    return "";
+}
+
+void StageScene::reportUnplayable(const std::string& entry, bool hasRow) {
+    // Once for each entry in a run: a fail leads back to the same entry again and again.
+    static std::set<std::string> reported;
+    const std::string problem = entryProblem(entry, hasRow);
+    if (problem.empty() || !reported.insert(entry).second) return;
+    platform::Console::warn(problem + "; it plays as an empty screen");
+}
+
+std::vector<std::string> StageScene::checkStageTable() {
+    const std::vector<StageEntry>& table = stageTable();
+    std::vector<std::string> problems;
+    std::set<std::string> seen;
+    for (const std::string& entry : defaultStageOrders()) {
+        if (!seen.insert(entry).second) continue;
+        const bool hasRow = std::any_of(table.begin(), table.end(),
+                                        [&](const StageEntry& value) { return value.className == entry; });
+        if (std::string problem = entryProblem(entry, hasRow); !problem.empty())
+            problems.push_back(std::move(problem));
+    }
+    for (const std::string& problem : problems) platform::Console::warn(problem);
+    return problems;
+}
+
 // --- creation ------------------------------------------------------------------------------------
 
 Ptr<Scene> StageScene::scene() {
@@ -189,9 +220,9 @@ void StageScene::pause() {
 }
 
 void StageScene::resume() {
-    // A scene on its way out keeps its tick stopped: a second finger on resume in the touch that
-    // pressed the menu button, or a hint alert answered after the slide began, would otherwise run
-    // the tick in the outgoing scene, and a tick that runs out asks for the fail screen from there.
+    // A scene on its way out keeps its tick stopped: a hint alert answered after the slide began
+    // would otherwise run the tick in the outgoing scene, and a tick that runs out asks for the
+    // fail screen from there.
     if (isLeaving_) return;
     Director::get().resume();
     resumeStageHeader();
@@ -206,9 +237,9 @@ void StageScene::pauseStageHeader() {
 void StageScene::resumeStageHeader() {
     stageHeader_->setIsPausing(false);
     if (PauseLayer* overlay = stageHeader_->pauselayer()) overlay->setVisible(false);
-    // Stopped and started again, so the tick's 0.1 s clock starts over.
+    // Stopped and started again, so the tick's 0.1 s clock starts over; a checkpoint has no tick.
     stageHeader_->stopTimerUpdate();
-    stageHeader_->startTimerUpdate();
+    if (currentEntry() != kCheckPoint) stageHeader_->startTimerUpdate();
 }
 
 void StageScene::hideStageHeader() {
@@ -250,6 +281,10 @@ void StageScene::playStage() {
     const std::string entry = currentEntry();
 
     if (entry == kCheckPoint) {
+        // A pause the passed stage left (its pass came while the player had paused, the engine
+        // running again after the window regained focus) ends here: the checkpoint has no bar to
+        // resume from, and an invisible overlay would take its touches.
+        if (stageHeader_->isPausing()) resume();
         hideStageHeader();
         stageHeader_->stopTimerUpdate();
     } else {
@@ -267,13 +302,22 @@ void StageScene::playStage() {
     }
 
     Ptr<Layer> next;
+    bool found = false;
     for (const StageEntry& value : plist_data_) {
         if (value.className != entry) continue;
+        found = true;
         next = StageRegistry::get().create(entry);
         instructionsLbl_->setString(value.instruction);
         stageHeader_->setHint(value.hint);
         break;
     }
+    if (!found) {
+        // No row: the screen stays empty and the bar runs out as ever, but the last entry's
+        // instruction and hint do not stay on it as if they were this one's.
+        instructionsLbl_->setString("");
+        stageHeader_->setHint("");
+    }
+    if (!next) reportUnplayable(entry, found);
     if (next) {
         stageHeader_->updateLbls();
         currStage_ = addChild(next, 0);

@@ -197,6 +197,7 @@ private:
     std::unique_ptr<backend::Runtime> backend_;
     double nextFrameAt_ = 0; // windowed: when the next frame is due on the monotonic clock
     bool closed_ = false;
+    bool stopped_ = false; // a stop signal ended the game: no more frames run
     std::unique_ptr<ZuboAppDelegate> delegate_;
     std::map<int, engine::Point> fingers_; // fingers down, at their last scene point
     engine::Acceleration reading_;

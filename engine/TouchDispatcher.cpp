@@ -66,6 +66,7 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
         queued_.push_back(changes);
         return;
     }
+    std::vector<int> lifted; // fingers that end or cancel in this event
     for (const Change& c : changes) {
         const int index = phaseIndex(c.phase);
         if (index < 0) continue;
@@ -83,6 +84,7 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
         if (touch->phase() == TouchPhase::Ended || touch->phase() == TouchPhase::Cancelled) continue;
         if (!(c.viewLocation == touch->locationInView())) touch->moveTo(c.viewLocation);
         touch->setPhase(c.phase);
+        if (index >= 2) lifted.push_back(c.finger);
         TouchSet& set = changed_[index];
         if (std::find(set.begin(), set.end(), touch) == set.end()) set.push_back(touch);
     }
@@ -105,10 +107,7 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
             std::erase(all_, touch);
         }
     for (TouchSet& set : changed_) set.clear();
-    std::erase_if(fingers_, [](const auto& entry) {
-        const TouchPhase p = entry.second->phase();
-        return p == TouchPhase::Ended || p == TouchPhase::Cancelled;
-    });
+    for (int finger : lifted) fingers_.erase(finger);
 
     if (!queued_.empty()) {
         std::vector<Change> next = std::move(queued_.front());
@@ -125,6 +124,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         claiming_.forEach([&](Handler& h) {
             const auto held = std::find(h.claimed.begin(), h.claimed.end(), touch);
             if (phase != TouchPhase::Began && held == h.claimed.end()) return true;
+            // A handler asked for a scene change: the leaving scene hears nothing more of this
+            // event, whichever finger or phase is still to come.
+            if (suspended_) return false;
             Ptr<Node> keep(h.delegate->touchNode());
             switch (phase) {
             case TouchPhase::Began:
@@ -153,8 +155,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         });
         if (!swallowed) leftover_.push_back(touch);
     }
-    if (leftover_.empty()) return;
+    if (leftover_.empty() || suspended_) return;
     allTouchesHandlers_.forEach([&](Handler& h) {
+        if (suspended_) return false;
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
         case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
@@ -163,6 +166,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         case TouchPhase::Cancelled: h.delegate->touchesCancelled(leftover_, event); break;
         case TouchPhase::Stationary: break;
         }
+        return true;
     });
 }
 

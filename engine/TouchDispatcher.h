@@ -13,7 +13,9 @@
 // delivery is skipped at once, and a claim it answered in that delivery is dropped: the claiming
 // stage that replaces a passed stage never hears of the finger, an all-touches stage gets its moves
 // and end. When the delivery ends, removals are swept first, then additions are put in place.
-// While disabled (an alert) or suspended (a scene transition) events reach no handler.
+// While disabled (an alert) or suspended (a scene transition) events reach no handler. A handler
+// that asks for a scene change suspends delivery at once: no further touch of that event, in any
+// phase, reaches a handler of the scene that is leaving.
 // The event's allTouches() holds every finger on the screen, in the order they began.
 #pragma once
 

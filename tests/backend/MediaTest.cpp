@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -95,6 +96,15 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
     ASSERT_EQ(IMG_SavePNG(pixels, (dir / "blue.png").c_str()), 0);
     SDL_FreeSurface(pixels);
     std::ofstream(dir / "broken.png") << "not a picture";
+    // Whole PNGs cut short: inside a chunk before the image data (the decoder never returned on
+    // this one), and inside the image data.
+    const std::string whole = [&] {
+        std::ifstream in(dir / "blue.png", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_GT(whole.size(), 60u);
+    std::ofstream(dir / "cut-before-data.png", std::ios::binary) << whole.substr(0, 43);
+    std::ofstream(dir / "cut-in-data.png", std::ios::binary) << whole.substr(0, whole.size() - 20);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -108,7 +118,8 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
         EXPECT_EQ(blue.pixelHeight, 30);
         EXPECT_EQ(blue.scale, 2);
 
-        for (const char* bad : {"missing.png", "broken.png", "../blue.png"}) {
+        for (const char* bad :
+             {"missing.png", "broken.png", "../blue.png", "cut-before-data.png", "cut-in-data.png"}) {
             engine::LoadedImage got;
             EXPECT_EQ(reportsOf(bad,
                                 [&] {

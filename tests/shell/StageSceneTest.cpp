@@ -373,7 +373,7 @@ TEST(Navigation, ResetAlertYesResetsAndPlaysFromStageOneNoChangesNothing) {
     game.delegate().resetAlert();
     ASSERT_TRUE(game.pressAlert(1));
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey("stageIdx"), 0);
-    EXPECT_EQ(Data::get().checkptNum(), -1);
+    EXPECT_EQ(Data::get().checkptNum(), 0) << "the run begins as Play begins one";
     ASSERT_TRUE(game.finishTransition());
     EXPECT_EQ(sceneLayerKind(game), "StageScene");
     EXPECT_EQ(game.state()["stage"].asString(), "RedCircle3Times");
