@@ -37,16 +37,19 @@ std::string& musicFile() {
 }
 
 // The stage table is read and checked once, not on every visit to the stage scene; it is read
-// again only if the file itself changes (another resource folder, a new file).
-const std::vector<StageEntry>& stageTable() {
-    struct Cached {
-        std::string path;
-        std::filesystem::file_time_type written;
-        std::uintmax_t size = 0;
-        bool loaded = false;
-        std::vector<StageEntry> table;
-    };
-    static Cached cached;
+// again only if the file itself changes (another resource folder, a new file). The entries it
+// cannot play are named once for each reading.
+struct CachedTable {
+    std::string path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool loaded = false;
+    std::vector<StageEntry> table;
+    std::set<std::string> reported;
+};
+
+CachedTable& cachedTable() {
+    static CachedTable cached;
     const std::string path = platform::Application::get().resourcePath("Stages.plist");
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(path, ec);
@@ -54,14 +57,17 @@ const std::vector<StageEntry>& stageTable() {
     if (!cached.loaded || ec || cached.path != path || cached.written != written || cached.size != size) {
         cached.table =
             StageScene::loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
+        cached.reported.clear();
         // A missing file is read (and reported) again next time.
         cached.loaded = !ec;
         cached.path = path;
         cached.written = written;
         cached.size = size;
     }
-    return cached.table;
+    return cached;
 }
+
+const std::vector<StageEntry>& stageTable() { return cachedTable().table; }
 
 } // namespace
 
@@ -146,32 +152,30 @@ std::vector<StageEntry> StageScene::loadStageTable(const platform::PlistDict& ta
 }
 
 std::string StageScene::entryProblem(const std::string& entry, bool hasRow) {
-    if (!hasRow) return "the entry " + entry + " has no row in Stages.plist";
+    if (!hasRow) return "the entry " + entry + " has no row";
     if (!StageRegistry::get().contains(entry)) return "the entry " + entry + " names no stage class";
     return "";
 }
 
-void StageScene::reportUnplayable(const std::string& entry, bool hasRow) {
-    // Once for each entry in a run: a fail leads back to the same entry again and again.
-    static std::set<std::string> reported;
+bool StageScene::reportUnplayable(const std::string& entry, bool hasRow) {
+    // Once for each entry: the start-up check names it, and a fail leads back to it again and again.
     const std::string problem = entryProblem(entry, hasRow);
-    if (problem.empty() || !reported.insert(entry).second) return;
-    platform::Console::warn(problem + "; it plays as an empty screen");
+    if (problem.empty()) return false;
+    if (cachedTable().reported.insert(entry).second)
+        platform::Console::warn("Stages.plist: " + problem + "; it plays as an empty screen");
+    return true;
 }
 
 std::vector<std::string> StageScene::checkStageTable() {
     const std::vector<StageEntry>& table = stageTable();
-    std::vector<std::string> problems;
-    std::set<std::string> seen;
+    std::vector<std::string> unplayable;
     for (const std::string& entry : defaultStageOrders()) {
-        if (!seen.insert(entry).second) continue;
+        if (std::find(unplayable.begin(), unplayable.end(), entry) != unplayable.end()) continue;
         const bool hasRow = std::any_of(table.begin(), table.end(),
                                         [&](const StageEntry& value) { return value.className == entry; });
-        if (std::string problem = entryProblem(entry, hasRow); !problem.empty())
-            problems.push_back(std::move(problem));
+        if (reportUnplayable(entry, hasRow)) unplayable.push_back(entry);
     }
-    for (const std::string& problem : problems) platform::Console::warn(problem);
-    return problems;
+    return unplayable;
 }
 
 // --- creation ------------------------------------------------------------------------------------

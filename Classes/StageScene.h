@@ -50,7 +50,7 @@ public:
     // with a message naming its key (a missing or unreadable file is an empty dictionary).
     static std::vector<StageEntry> loadStageTable(const platform::PlistDict& table);
     // The start-up check of the stage table: every entry of the order list without a row in it,
-    // or naming no stage class, is said on the console; answers what was said.
+    // or naming no stage class, is named on the console; answers those entries.
     static std::vector<std::string> checkStageTable();
 
     // --- what a stage calls on its parent ----------------------------------------------------------
@@ -88,9 +88,9 @@ public:
     std::string currentEntry() const;
 
 private:
-    // Why an entry cannot be played ("" when it can), and saying so once per entry.
+    // Why an entry cannot be played ("" when it can); whether it cannot, naming it the first time.
     static std::string entryProblem(const std::string& entry, bool hasRow);
-    static void reportUnplayable(const std::string& entry, bool hasRow);
+    static bool reportUnplayable(const std::string& entry, bool hasRow);
 
     engine::Label* instructionsLbl_ = nullptr;
     engine::Layer* currStage_ = nullptr;

@@ -122,6 +122,20 @@ TEST(SettingsScreen, ResetAsksThenYesPlaysFromTheFirstStageWithTwoClicks) {
     EXPECT_EQ(game.data().stageIdx(), 0);
 }
 
+// Back and Reset Score in one touch event: the way back ends the event, so no reset alert opens
+// over the menu and the progress stays.
+TEST(SettingsScreen, BackAndResetInOneTouchGoBackOnly) {
+    Game game(withSwitches(true, true, true));
+    Settings* s = openSettings(game);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(game.touch({{1, engine::TouchPhase::Began, s->menu()->position()},
+                            {2, engine::TouchPhase::Began, s->reset()->position()}}));
+    ASSERT_TRUE(game.finishTransition());
+    EXPECT_EQ(game.state()["scene"], Json("MainMenu"));
+    EXPECT_EQ(game.state()["alerts/#"], Json(0));
+    EXPECT_EQ(game.data().stageIdx(), 7);
+}
+
 // The run that a reset starts counts its checkpoints as a first run from the menu's Play does:
 // one at the first checkpoint, twelve at the last, so the menu sees a finished game as finished.
 TEST(SettingsScreen, AfterAResetTheCheckpointsCountAsInAFirstRun) {
