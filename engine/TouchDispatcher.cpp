@@ -54,10 +54,12 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::cancelAll() {
+    std::unordered_map<const Touch*, int> fingerOf;
+    for (const auto& [finger, touch] : fingers_) fingerOf.emplace(touch.get(), finger);
     std::vector<Change> changes;
     for (const Touch* t : all_)
-        for (const auto& [finger, touch] : fingers_)
-            if (touch.get() == t) changes.push_back({finger, TouchPhase::Cancelled, t->locationInView()});
+        if (const auto it = fingerOf.find(t); it != fingerOf.end())
+            changes.push_back({it->second, TouchPhase::Cancelled, t->locationInView()});
     if (!changes.empty()) handle(changes);
 }
 
@@ -84,9 +86,14 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
         if (touch->phase() == TouchPhase::Ended || touch->phase() == TouchPhase::Cancelled) continue;
         if (!(c.viewLocation == touch->locationInView())) touch->moveTo(c.viewLocation);
         touch->setPhase(c.phase);
-        if (index >= 2) lifted.push_back(c.finger);
         TouchSet& set = changed_[index];
-        if (std::find(set.begin(), set.end(), touch) == set.end()) set.push_back(touch);
+        // A finger lifts once (the check above), but may move twice in one event.
+        if (index >= 2) {
+            lifted.push_back(c.finger);
+            set.push_back(touch);
+        } else if (std::find(set.begin(), set.end(), touch) == set.end()) {
+            set.push_back(touch);
+        }
     }
 
     if (isDelivering()) {
@@ -101,11 +108,14 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
     }
 
     // Fingers that lifted leave the screen only now: during delivery allTouches() still had them.
-    for (int i = 2; i < 4; ++i)
-        for (Touch* touch : changed_[i]) {
-            forget(touch);
-            std::erase(all_, touch);
-        }
+    // One pass over the claims and the screen's fingers however many lifted (an alert cancels all).
+    if (!changed_[2].empty() || !changed_[3].empty()) {
+        auto hasLifted = [](const Touch* t) {
+            return t->phase() == TouchPhase::Ended || t->phase() == TouchPhase::Cancelled;
+        };
+        claiming_.forAll([&](Handler& h) { std::erase_if(h.claimed, hasLifted); });
+        std::erase_if(all_, hasLifted);
+    }
     for (TouchSet& set : changed_) set.clear();
     for (int finger : lifted) fingers_.erase(finger);
 
@@ -168,10 +178,6 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         }
         return true;
     });
-}
-
-void TouchDispatcher::forget(Touch* touch) {
-    claiming_.forAll([&](Handler& h) { std::erase(h.claimed, touch); });
 }
 
 } // namespace engine

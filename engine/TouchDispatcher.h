@@ -78,7 +78,6 @@ private:
     };
     using HandlerList = DeferredList<Handler, ByPriority>;
     void deliver(TouchPhase phase, const TouchSet& changed);
-    void forget(Touch* touch);
     bool isRegistered(TouchDelegate* delegate) const { return registered_.count(delegate) > 0; }
     void add(HandlerList& list, Handler handler);
 
