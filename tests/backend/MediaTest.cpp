@@ -96,14 +96,16 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
     ASSERT_EQ(IMG_SavePNG(pixels, (dir / "blue.png").c_str()), 0);
     SDL_FreeSurface(pixels);
     std::ofstream(dir / "broken.png") << "not a picture";
-    // Whole PNGs cut short: inside a chunk before the image data (the decoder never returned on
-    // this one), and inside the image data.
+    // PNGs cut short: 43 bytes that end inside a text chunk before the image data (the decoder
+    // never returns on it, writing warnings for ever), and a whole picture cut in its image data.
     const std::string whole = [&] {
         std::ifstream in(dir / "blue.png", std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }();
     ASSERT_GT(whole.size(), 60u);
-    std::ofstream(dir / "cut-before-data.png", std::ios::binary) << whole.substr(0, 43);
+    const std::string header = whole.substr(0, 33); // the signature and the header chunk
+    std::ofstream(dir / "cut-before-data.png", std::ios::binary)
+        << header << std::string("\0\0\0\x64tEXtab", 10);
     std::ofstream(dir / "cut-in-data.png", std::ios::binary) << whole.substr(0, whole.size() - 20);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
