@@ -11,13 +11,13 @@
 // Each entry boots the game with the stored progress at that entry and enters the stage scene;
 // then every event is one of: a touch event of one to three fingers (ids from a small pool, in any
 // phase whether that finger is down or not, so ends and moves of fingers never put down and
-// second downs arrive), mostly on or near something shown; a touch event of two to four fingers
+// second downs arrive), mostly on or near something shown; a touch event of one to four fingers
 // landing together on the buttons that change the screen or pause (shown or hidden: the pause
-// overlay's buttons under a checkpoint too), so several ask for a scene change in one event;
-// frames; a reading of the accelerometer
-// (NaN and infinities among them) for some frames; a press of an alert button (some that do not
-// exist); a lifecycle event, now and then the termination, after which the game starts again on
-// the folder it saved to. After every event the game must still run, IQ, life and the stage index
+// overlay's buttons under a checkpoint too, where these come more often), so several ask for a
+// scene change in one event; frames; a reading of the accelerometer (NaN and infinities among
+// them) for some frames; a press of an alert button (some that do not exist); a lifecycle event,
+// now and then the termination, after which the game starts again on the folder it saved to.
+// After every event the game must still run, IQ, life and the stage index
 // must be in their ranges, no store the game saved may read as damaged, and on a checkpoint the
 // bar's tick must be stopped.
 // Exit code 0 when every entry held, 1 otherwise.
@@ -142,12 +142,14 @@ private:
     void step() {
         ++total_;
         Game& g = *game_;
+        // On a checkpoint the hidden bar's and overlay's buttons are where faults hide: more there.
+        const bool onCheckPoint = g.stageScene() && g.stageScene()->currentEntry() == kCheckPoint;
         const int what = pick(100);
-        if (what < 6) { // fingers on several buttons at once, then a frame
+        if (what < (onCheckPoint ? 30 : 8)) { // fingers on one or several buttons at once, then a frame
             const std::vector<engine::Point> at = buttons();
             if (at.empty()) return;
             std::vector<engine::TouchDispatcher::Change> changes;
-            const int n = 2 + pick(3);
+            const int n = 1 + pick(4);
             for (int i = 0; i < n; ++i) {
                 const engine::Point p = at[static_cast<size_t>(pick(static_cast<int>(at.size())))];
                 changes.push_back({11 + i, engine::TouchPhase::Began,
