@@ -285,9 +285,9 @@ void StageScene::playStage() {
     const std::string entry = currentEntry();
 
     if (entry == kCheckPoint) {
-        // A pause the passed stage left (its pass came while the player had paused, the engine
-        // running again after the window regained focus) ends here: the checkpoint has no bar to
-        // resume from, and an invisible overlay would take its touches.
+        // A pause the passed stage left ends here (a reading passed it behind the overlay, or its
+        // timer did once the window regained focus): the checkpoint has no bar to resume from,
+        // and an invisible overlay would take its touches.
         if (stageHeader_->isPausing()) resume();
         hideStageHeader();
         stageHeader_->stopTimerUpdate();

@@ -17,9 +17,9 @@
 // scene change in one event; frames; a reading of the accelerometer (NaN and infinities among
 // them) for some frames; a press of an alert button (some that do not exist); a lifecycle event,
 // now and then the termination, after which the game starts again on the folder it saved to.
-// After every event the game must still run, IQ, life and the stage index
-// must be in their ranges, no store the game saved may read as damaged, and on a checkpoint the
-// bar's tick must be stopped.
+// After every event the game must still run, IQ, life and the stage index must be in their
+// ranges, no store the game saved may read as damaged, and on a checkpoint the bar's tick must be
+// stopped.
 // Exit code 0 when every entry held, 1 otherwise.
 #include "automation/Game.h"
 #include "automation/StateReader.h"
