@@ -203,6 +203,10 @@ void Data::saveToDisk() {
     store.synchronize();
 }
 
+void Data::startRun() {
+    if (get().checkptNum() == -1) get().setCheckptNum(0);
+}
+
 void Data::resetData() {
     Data& d = get();
     d.setStageIdx(0);

@@ -34,6 +34,9 @@ public:
     static void saveToDisk();
     // Progress back to the start, then saved; switches, rating counters and maxNumOfStages stay.
     static void resetData();
+    // A run of the stage scene begins (Play, or a reset's "Yes"): a checkptNum of -1, a run not
+    // yet begun, becomes 0, so the run's checkpoints count from the first.
+    static void startRun();
     static bool toPromptForRating();
 
     // Every field back to the value a new object starts with (tests boot the game many times).

@@ -20,7 +20,9 @@
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 using namespace engine;
@@ -36,16 +38,19 @@ std::string& musicFile() {
 }
 
 // The stage table is read and checked once, not on every visit to the stage scene; it is read
-// again only if the file itself changes (another resource folder, a new file).
-const std::vector<StageEntry>& stageTable() {
-    struct Cached {
-        std::string path;
-        std::filesystem::file_time_type written;
-        std::uintmax_t size = 0;
-        bool loaded = false;
-        std::vector<StageEntry> table;
-    };
-    static Cached cached;
+// again only if the file itself changes (another resource folder, a new file). The entries it
+// cannot play are named once for each reading.
+struct CachedTable {
+    std::string path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool loaded = false;
+    std::vector<StageEntry> table;
+    std::set<std::string> reported;
+};
+
+CachedTable& cachedTable() {
+    static CachedTable cached;
     const std::string path = platform::Application::get().resourcePath("Stages.plist");
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(path, ec);
@@ -53,14 +58,17 @@ const std::vector<StageEntry>& stageTable() {
     if (!cached.loaded || ec || cached.path != path || cached.written != written || cached.size != size) {
         cached.table =
             StageScene::loadStageTable(platform::PropertyList::readResourceDictionary("Stages.plist"));
+        cached.reported.clear();
         // A missing file is read (and reported) again next time.
         cached.loaded = !ec;
         cached.path = path;
         cached.written = written;
         cached.size = size;
     }
-    return cached.table;
+    return cached;
 }
+
+const std::vector<StageEntry>& stageTable() { return cachedTable().table; }
 
 } // namespace
 
@@ -144,6 +152,33 @@ std::vector<StageEntry> StageScene::loadStageTable(const platform::PlistDict& ta
     return out;
 }
 
+std::string StageScene::entryProblem(const std::string& entry, bool hasRow) {
+    if (!hasRow) return "the entry " + entry + " has no row";
+    if (!StageRegistry::get().contains(entry)) return "the entry " + entry + " names no stage class";
+    return "";
+}
+
+bool StageScene::reportUnplayable(const std::string& entry, bool hasRow) {
+    // Once for each entry: the start-up check names it, and a fail leads back to it again and again.
+    const std::string problem = entryProblem(entry, hasRow);
+    if (problem.empty()) return false;
+    if (cachedTable().reported.insert(entry).second)
+        platform::Console::warn("Stages.plist: " + problem + "; it plays as an empty screen");
+    return true;
+}
+
+std::vector<std::string> StageScene::checkStageTable() {
+    const std::vector<StageEntry>& table = stageTable();
+    std::vector<std::string> unplayable;
+    for (const std::string& entry : defaultStageOrders()) {
+        if (std::find(unplayable.begin(), unplayable.end(), entry) != unplayable.end()) continue;
+        const bool hasRow = std::any_of(table.begin(), table.end(),
+                                        [&](const StageEntry& value) { return value.className == entry; });
+        if (reportUnplayable(entry, hasRow)) unplayable.push_back(entry);
+    }
+    return unplayable;
+}
+
 // --- creation ------------------------------------------------------------------------------------
 
 Ptr<Scene> StageScene::scene() {
@@ -192,9 +227,9 @@ void StageScene::pause() {
 }
 
 void StageScene::resume() {
-    // A scene on its way out keeps its tick stopped: a second finger on resume in the touch that
-    // pressed the menu button, or a hint alert answered after the slide began, would otherwise run
-    // the tick in the outgoing scene, and a tick that runs out asks for the fail screen from there.
+    // A scene on its way out keeps its tick stopped: a hint alert answered after the slide began
+    // would otherwise run the tick in the outgoing scene, and a tick that runs out asks for the
+    // fail screen from there.
     if (isLeaving_) return;
     Director::get().resume();
     resumeStageHeader();
@@ -209,9 +244,9 @@ void StageScene::pauseStageHeader() {
 void StageScene::resumeStageHeader() {
     stageHeader_->setIsPausing(false);
     if (PauseLayer* overlay = stageHeader_->pauselayer()) overlay->setVisible(false);
-    // Stopped and started again, so the tick's 0.1 s clock starts over.
+    // Stopped and started again, so the tick's 0.1 s clock starts over; a checkpoint has no tick.
     stageHeader_->stopTimerUpdate();
-    stageHeader_->startTimerUpdate();
+    if (currentEntry() != kCheckPoint) stageHeader_->startTimerUpdate();
 }
 
 void StageScene::hideStageHeader() {
@@ -253,6 +288,10 @@ void StageScene::playStage() {
     const std::string entry = currentEntry();
 
     if (entry == kCheckPoint) {
+        // A pause the passed stage left ends here (a reading passed it behind the overlay, or its
+        // timer did once the window regained focus): the checkpoint has no bar to resume from,
+        // and an invisible overlay would take its touches.
+        if (stageHeader_->isPausing()) resume();
         hideStageHeader();
         stageHeader_->stopTimerUpdate();
     } else {
@@ -270,13 +309,22 @@ void StageScene::playStage() {
     }
 
     Ptr<Layer> next;
+    bool found = false;
     for (const StageEntry& value : plist_data_) {
         if (value.className != entry) continue;
+        found = true;
         next = StageRegistry::get().create(entry);
         instructionsLbl_->setString(value.instruction);
         stageHeader_->setHint(value.hint);
         break;
     }
+    if (!found) {
+        // No row: the screen stays empty and the bar runs out as ever, but the last entry's
+        // instruction and hint do not stay on it as if they were this one's.
+        instructionsLbl_->setString("");
+        stageHeader_->setHint("");
+    }
+    if (!next) reportUnplayable(entry, found);
     if (next) {
         stageHeader_->updateLbls();
         currStage_ = addChild(next, 0);

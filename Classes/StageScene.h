@@ -49,6 +49,9 @@ public:
     // instruction and hint, in the order the file yields its keys. A malformed value is skipped
     // with a message naming its key (a missing or unreadable file is an empty dictionary).
     static std::vector<StageEntry> loadStageTable(const platform::PlistDict& table);
+    // The start-up check of the stage table: every entry of the order list without a row in it,
+    // or naming no stage class, is named on the console; answers those entries.
+    static std::vector<std::string> checkStageTable();
 
     // --- what a stage calls on its parent ----------------------------------------------------------
     void playNextStage();
@@ -69,7 +72,7 @@ public:
     // The scene is on its way out (the bar asked for the fail screen, or the pause overlay for the
     // main menu): from now on the outgoing stage's passes and wrong moves change nothing, so a
     // delayed pass during the transition can neither move the restart point nor save progress;
-    // resume does nothing and the bar takes no more buttons, so the tick stays as it is.
+    // resume does nothing and the bar answers no alert, so the tick stays as it is.
     void willLeave() { isLeaving_ = true; }
     bool isLeaving() const { return isLeaving_; }
 
@@ -85,6 +88,10 @@ public:
     std::string currentEntry() const;
 
 private:
+    // Why an entry cannot be played ("" when it can); whether it cannot, naming it the first time.
+    static std::string entryProblem(const std::string& entry, bool hasRow);
+    static bool reportUnplayable(const std::string& entry, bool hasRow);
+
     engine::Label* instructionsLbl_ = nullptr;
     engine::Layer* currStage_ = nullptr;
     StageHeader* stageHeader_ = nullptr;

@@ -40,6 +40,8 @@ void ZuboAppDelegate::applicationDidFinishLaunching() {
     audio.preloadEffect("buzz-short.caf");
 
     Data::initData();
+    // A damaged stage table is named now, not first when its entry comes up.
+    StageScene::checkStageTable();
     StageScene::setMusic("background-music.mp3");
     Director::get().runWithScene(MainMenu::scene());
     StageScene::turnMusic();
@@ -128,6 +130,8 @@ void ZuboAppDelegate::resetData() { Data::resetData(); }
 void ZuboAppDelegate::alertView(platform::AlertView& alert, int buttonIndex) {
     if (alert.tag() != kResetAlertTag || buttonIndex != 1) return;
     resetData();
+    // Play starts from here, not from the menu's Play: the run begins as that Play would begin it.
+    Data::startRun();
     gotoStageScene();
 }
 

@@ -7,6 +7,7 @@
 #include "automation/Game.h"
 #include "automation/Script.h"
 #include "automation/ScriptRunner.h"
+#include "automation/StopSignal.h"
 
 #include "app/AppHost.h"
 
@@ -19,6 +20,55 @@
 #include <iterator>
 
 namespace automation {
+
+namespace {
+
+// Far above any script a person or a generator writes, and small enough to hold.
+constexpr std::uintmax_t kLongestScript = 64u << 20;
+
+// Reads the whole script into `source`; answers what was wrong, or "". Only a regular file or a
+// pipe is read (a device such as /dev/zero never ends), and never more than kLongestScript bytes.
+std::string readScript(const std::string& path, std::string& source) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    // A folder opens as a stream that reads nothing, which would run as an empty script.
+    if (fs::is_directory(status)) return "the script " + path + " is a folder, not a file";
+    if (!ec && !fs::is_regular_file(status) && !fs::is_fifo(status))
+        return "the script " + path + " is not a regular file or a pipe";
+    if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLongestScript && !ec)
+        return "the script " + path + " is longer than " + std::to_string(kLongestScript >> 20) + " MiB";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the script " + path + " (" + std::strerror(errno) + ")";
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        source.append(buffer, static_cast<size_t>(in.gcount()));
+        if (source.size() > kLongestScript)
+            return "the script " + path + " is longer than " + std::to_string(kLongestScript >> 20) + " MiB";
+    }
+    if (in.bad()) return "reading the script " + path + " failed";
+    return "";
+}
+
+// What makes a folder unusable as the game's resources, or "": without its table and its
+// pictures a run would play every screen empty and still call it a success.
+std::string resourceFolderProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool hasTable = fs::is_regular_file(fs::path(dir) / "Stages.plist", ec);
+    bool hasPictures = false;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end && !hasPictures; it.increment(ec)) {
+        const std::string ext = it->path().extension().string();
+        hasPictures = ext == ".png" || ext == ".jpg";
+    }
+    if (!hasTable && !hasPictures) return "holds neither the stage table (Stages.plist) nor any picture";
+    if (!hasTable) return "has no stage table (Stages.plist)";
+    if (!hasPictures) return "holds no picture (.png or .jpg)";
+    return "";
+}
+
+} // namespace
 
 std::variant<CommandLineOptions, std::string> parseCommandLine(const std::vector<std::string>& args) {
     CommandLineOptions o;
@@ -74,7 +124,9 @@ Options:
   --help             this text
 
 Exit codes: 0 every expectation held, 1 an expectation failed, 2 a script error, bad options or a
-game that cannot start (its resources missing, its data folder in use by another game).
+game that cannot start (its resources missing, its data folder in use by another game); a headless
+run stopped by SIGTERM or SIGINT saves as a closed window does and ends with 128 + the signal's
+number (143 for SIGTERM, 130 for SIGINT).
 
 )";
     return text + Script::reference();
@@ -103,6 +155,10 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
                                                                     : " does not exist\n");
         return ScriptRunner::kScriptError;
     }
+    if (const std::string problem = resourceFolderProblem(game.resourceDir); !problem.empty()) {
+        std::cerr << "wobblecork: the resource folder " << game.resourceDir << " " << problem << "\n";
+        return ScriptRunner::kScriptError;
+    }
     game.dataDir = o.dataDir;
     game.seed = o.seed;
     game.windowed = !o.headless;
@@ -120,20 +176,9 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
             return 0;
         }
 
-        // A folder opens as a stream that reads nothing, which would run as an empty script.
-        if (std::filesystem::is_directory(o.script, ec)) {
-            std::cerr << "wobblecork: the script " << o.script << " is a folder, not a file\n";
-            return ScriptRunner::kScriptError;
-        }
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "wobblecork: cannot read the script " << o.script << " (" << std::strerror(errno)
-                      << ")\n";
-            return ScriptRunner::kScriptError;
-        }
-        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            std::cerr << "wobblecork: reading the script " << o.script << " failed\n";
+        std::string source;
+        if (const std::string problem = readScript(o.script, source); !problem.empty()) {
+            std::cerr << "wobblecork: " << problem << "\n";
             return ScriptRunner::kScriptError;
         }
         auto script = Script::parse(source);
@@ -141,6 +186,8 @@ int runFromCommandLine(int argc, char** argv, const std::string& defaultResource
             std::cerr << o.script << ":" << error->line << ": script error: " << error->message << "\n";
             return ScriptRunner::kScriptError;
         }
+        // A window's game hears these as its window closing; a headless one has no window.
+        if (o.headless) StopSignal::install();
         Game session(game);
         ScriptRunner runner(session, o.script, std::cout, std::cerr);
         return runner.run(std::get<Script>(script));

@@ -4,7 +4,9 @@
 //   wobblecork --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
 // Exit codes: 0 every expectation held (or the player closed the game), 1 an expectation failed,
 // 2 a script error, a bad command line, or a game that cannot start (its resource folder missing,
-// its data folder in use by another game). `--help` lists the options and the script commands.
+// its data folder in use by another game), 128 + the signal's number for a headless run stopped by
+// SIGTERM (143) or SIGINT (130), which saves first as a closed window does. `--help` lists the
+// options and the script commands.
 #pragma once
 
 #include <cstdint>

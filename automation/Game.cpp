@@ -5,6 +5,7 @@
 #include "automation/Game.h"
 
 #include "automation/StateReader.h"
+#include "automation/StopSignal.h"
 
 #include "app/AppHost.h"
 
@@ -152,6 +153,14 @@ void Game::writeStore(const Options& options) const {
 
 void Game::frame() {
     platform::Application& app = platform::Application::get();
+    if (StopSignal::received()) {
+        // Stopped from outside: the game ends as a closed window ends it, saving the store, and
+        // runs no more frames.
+        if (!closed_ && !app.isTerminated()) event(platform::LifecycleEvent::Terminate);
+        closed_ = true;
+        stopped_ = true;
+        return;
+    }
     if (accelFrames_ != 0) {
         reading_.timestamp = time();
         app.handleAcceleration(reading_);
@@ -163,7 +172,7 @@ void Game::frame() {
 }
 
 void Game::frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
+    for (int i = 0; i < n && !stopped_; ++i) frame();
 }
 
 void Game::wait(double seconds) { frames(static_cast<int>(std::llround(seconds * 60))); }
@@ -172,31 +181,47 @@ void Game::wait(double seconds) { frames(static_cast<int>(std::llround(seconds *
 
 bool Game::touch(const std::vector<TouchChange>& changes) {
     std::vector<engine::TouchDispatcher::Change> out;
-    std::map<int, engine::Point> after = fingers_;
+    // The event changes the finger map in place; each change keeps what it replaced, so a bad
+    // change undoes the event's earlier ones and the cost is that of the event, not of the map.
+    struct Undo {
+        int finger;
+        std::optional<engine::Point> before;
+    };
+    std::vector<Undo> undo;
+    auto rollBack = [&] {
+        for (auto u = undo.rbegin(); u != undo.rend(); ++u) {
+            if (u->before)
+                fingers_[u->finger] = *u->before;
+            else
+                fingers_.erase(u->finger);
+        }
+        return false;
+    };
     for (const TouchChange& c : changes) {
         engine::Point p = c.point;
         if (c.phase == engine::TouchPhase::Began) {
-            if (after.count(c.finger)) {
+            if (fingers_.count(c.finger)) {
                 error_ = "finger " + std::to_string(c.finger) + " is already down";
-                return false;
+                return rollBack();
             }
-            after[c.finger] = p;
+            undo.push_back({c.finger, std::nullopt});
+            fingers_[c.finger] = p;
         } else {
-            auto it = after.find(c.finger);
-            if (it == after.end()) {
+            auto it = fingers_.find(c.finger);
+            if (it == fingers_.end()) {
                 error_ = "finger " + std::to_string(c.finger) + " is not down";
-                return false;
+                return rollBack();
             }
+            undo.push_back({c.finger, it->second});
             if (c.phase == engine::TouchPhase::Moved)
                 it->second = p;
             else {
                 p = it->second;
-                after.erase(it);
+                fingers_.erase(it);
             }
         }
         out.push_back({c.finger, c.phase, engine::Director::get().convertToUI(p)});
     }
-    fingers_ = std::move(after);
     if (!out.empty()) platform::Application::get().handleTouches(out);
     return true;
 }

@@ -198,6 +198,7 @@ private:
     bool ownsDataDir_ = false;
     std::unique_ptr<app::AppHost> host_;
     bool closed_ = false;
+    bool stopped_ = false; // a stop signal ended the game: no more frames run
     std::map<int, engine::Point> fingers_; // fingers down, at their last scene point
     engine::Acceleration reading_;
     int accelFrames_ = 0; // -1: every frame

@@ -150,10 +150,12 @@ platform::LifecycleEvent lifecycleEvent(const Token& token) {
         {"memory-warning", LifecycleEvent::MemoryWarning},
         {"terminate", LifecycleEvent::Terminate},
         {"time-change", LifecycleEvent::SignificantTimeChange}};
-    auto it = events.find(token.text);
+    // Names are bare words, as every other argument that is not a text to match.
+    auto it = token.quoted ? events.end() : events.find(token.text);
     if (it == events.end())
-        throw ParseFailure{"unknown event '" + token.text +
-                           "' (resign-active, become-active, background, foreground, memory-warning, "
+        throw ParseFailure{"unknown event " +
+                           (token.quoted ? "\"" + token.text + "\"" : "'" + token.text + "'") +
+                           " (resign-active, become-active, background, foreground, memory-warning, "
                            "terminate, time-change)"};
     return it->second;
 }

@@ -4,6 +4,8 @@
 // bad line never leaves half an event in the game.
 #include "automation/ScriptRunner.h"
 
+#include "automation/StopSignal.h"
+
 #include <ostream>
 
 namespace automation {
@@ -14,6 +16,12 @@ ScriptRunner::ScriptRunner(Game& game, std::string name, std::ostream& out, std:
 int ScriptRunner::run(const Script& script) {
     for (const ScriptStep& s : script.steps()) {
         const int code = step(s);
+        if (const int signal = StopSignal::received()) {
+            // The frame that sees the signal ends the game as a closed window does (it saves).
+            game_.frames(1);
+            err_ << name_ << ":" << s.line << ": stopped by " << StopSignal::name(signal) << "\n";
+            return StopSignal::exitCode(signal);
+        }
         if (code != kPassed) return code;
     }
     return kPassed;

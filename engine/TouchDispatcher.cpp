@@ -54,10 +54,12 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::cancelAll() {
+    std::unordered_map<const Touch*, int> fingerOf;
+    for (const auto& [finger, touch] : fingers_) fingerOf.emplace(touch.get(), finger);
     std::vector<Change> changes;
     for (const Touch* t : all_)
-        for (const auto& [finger, touch] : fingers_)
-            if (touch.get() == t) changes.push_back({finger, TouchPhase::Cancelled, t->locationInView()});
+        if (const auto it = fingerOf.find(t); it != fingerOf.end())
+            changes.push_back({it->second, TouchPhase::Cancelled, t->locationInView()});
     if (!changes.empty()) handle(changes);
 }
 
@@ -66,6 +68,7 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
         queued_.push_back(changes);
         return;
     }
+    std::vector<int> lifted; // fingers that end or cancel in this event
     for (const Change& c : changes) {
         const int index = phaseIndex(c.phase);
         if (index < 0) continue;
@@ -84,7 +87,13 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
         if (!(c.viewLocation == touch->locationInView())) touch->moveTo(c.viewLocation);
         touch->setPhase(c.phase);
         TouchSet& set = changed_[index];
-        if (std::find(set.begin(), set.end(), touch) == set.end()) set.push_back(touch);
+        // A finger lifts once (the check above), but may move twice in one event.
+        if (index >= 2) {
+            lifted.push_back(c.finger);
+            set.push_back(touch);
+        } else if (std::find(set.begin(), set.end(), touch) == set.end()) {
+            set.push_back(touch);
+        }
     }
 
     if (isDelivering()) {
@@ -99,16 +108,16 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
     }
 
     // Fingers that lifted leave the screen only now: during delivery allTouches() still had them.
-    for (int i = 2; i < 4; ++i)
-        for (Touch* touch : changed_[i]) {
-            forget(touch);
-            std::erase(all_, touch);
-        }
+    // One pass over the claims and the screen's fingers however many lifted (an alert cancels all).
+    if (!changed_[2].empty() || !changed_[3].empty()) {
+        auto hasLifted = [](const Touch* t) {
+            return t->phase() == TouchPhase::Ended || t->phase() == TouchPhase::Cancelled;
+        };
+        targeted_.forAll([&](Handler& h) { std::erase_if(h.claimed, hasLifted); });
+        std::erase_if(all_, hasLifted);
+    }
     for (TouchSet& set : changed_) set.clear();
-    std::erase_if(fingers_, [](const auto& entry) {
-        const TouchPhase p = entry.second->phase();
-        return p == TouchPhase::Ended || p == TouchPhase::Cancelled;
-    });
+    for (int finger : lifted) fingers_.erase(finger);
 
     if (!queued_.empty()) {
         std::vector<Change> next = std::move(queued_.front());
@@ -125,6 +134,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         targeted_.forEach([&](Handler& h) {
             const auto held = std::find(h.claimed.begin(), h.claimed.end(), touch);
             if (phase != TouchPhase::Began && held == h.claimed.end()) return true;
+            // A handler asked for a scene change: the leaving scene hears nothing more of this
+            // event, whichever finger or phase is still to come.
+            if (suspended_) return false;
             Ptr<Node> keep(h.delegate->touchNode());
             switch (phase) {
             case TouchPhase::Began:
@@ -153,8 +165,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         });
         if (!swallowed) leftover_.push_back(touch);
     }
-    if (leftover_.empty()) return;
+    if (leftover_.empty() || suspended_) return;
     standard_.forEach([&](Handler& h) {
+        if (suspended_) return false;
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
         case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;
@@ -163,11 +176,8 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         case TouchPhase::Cancelled: h.delegate->touchesCancelled(leftover_, event); break;
         case TouchPhase::Stationary: break;
         }
+        return true;
     });
-}
-
-void TouchDispatcher::forget(Touch* touch) {
-    targeted_.forAll([&](Handler& h) { std::erase(h.claimed, touch); });
 }
 
 } // namespace engine

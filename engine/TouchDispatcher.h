@@ -13,7 +13,9 @@
 // delivery is skipped at once, and a claim it answered in that delivery is dropped: a targeted
 // stage that replaces a passed stage never hears of the finger, a standard one gets its moves
 // and end. When the delivery ends, removals are swept first, then additions are put in place.
-// While disabled (an alert) or suspended (a scene transition) events reach no handler.
+// While disabled (an alert) or suspended (a scene transition) events reach no handler. A handler
+// that asks for a scene change suspends delivery at once: no further touch of that event, in any
+// phase, reaches a handler of the scene that is leaving.
 // The event's allTouches() holds every finger on the screen, in the order they began.
 #pragma once
 
@@ -76,7 +78,6 @@ private:
     };
     using HandlerList = DeferredList<Handler, ByPriority>;
     void deliver(TouchPhase phase, const TouchSet& changed);
-    void forget(Touch* touch);
     bool isRegistered(TouchDelegate* delegate) const { return registered_.count(delegate) > 0; }
     void add(HandlerList& list, Handler handler);
 

@@ -64,7 +64,7 @@ bool MainMenu::touchBegan(Touch* touch, const TouchEvent&) {
     if (!app) return false;
     Data& data = Data::get();
     if (Util::isSpriteTouchedWithTouch(touch, play_)) {
-        if (data.checkptNum() == -1) data.setCheckptNum(0);
+        Data::startRun();
         if (data.stageNum() >= kLastStageNum && data.checkptNum() == kCheckpoints)
             app->resetAlert();
         else

@@ -49,10 +49,8 @@ void PauseLayer::registerWithTouchDispatcher() { addTargetedDelegate(-1, true); 
 
 bool PauseLayer::touchBegan(Touch* touch, const TouchEvent&) {
     StageHeader* header = bar();
-    if (!header || !header->isPausing()) return false;
-    // A second finger in the touch that pressed the menu button finds the scene leaving: its
-    // button does nothing, but the touch stays the overlay's.
-    if (auto* d = dynamic_cast<StageScene*>(header->parent()); d && d->isLeaving()) return true;
+    // With the bar hidden (a checkpoint) the overlay cannot be seen, so it has no buttons either.
+    if (!header || !header->isPausing() || !header->isVisible()) return false;
     Data& data = Data::get();
 
     if (Util::isSpriteTouchedWithTouch(touch, sound_, 40, 10)) {

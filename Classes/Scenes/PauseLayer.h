@@ -1,8 +1,8 @@
 // The pause overlay: a full-screen picture with the sound, music and vibration switches, a button
 // back to the main menu and a resume button. The heads-up bar makes it hidden as its last child.
 // Its targeted delegate (priority -1, asked before the bar's) takes every touch exactly while the
-// bar's isPausing is set, shown or not, and none otherwise. The switches change Data only in
-// memory; the next save stores them.
+// bar's isPausing is set and the bar is shown (the overlay itself may be hidden behind the hint's
+// alerts), and none otherwise. The switches change Data only in memory; the next save stores them.
 #pragma once
 
 #include "engine/Label.h"

@@ -202,13 +202,12 @@ void StageHeader::updateHeaderStageNum() {
 
 bool StageHeader::touchBegan(Touch* touch, const TouchEvent&) {
     if (isPausing_) return true;
-    if (StageScene* d = driver(); d && d->isLeaving()) return true;
+    // Hidden on a checkpoint, the bar has no buttons: only its band stays its own.
+    if (!isVisible()) return Util::locationFromTouch(touch).y > kBandY;
     if (hintBtn_->isVisible() && Util::isSpriteTouchedWithTouch(touch, hintBtn_)) {
         startHint();
         return true;
     }
-    // Also while the bar is hidden on a checkpoint: the overlay stays invisible with it, but the
-    // game is paused and the overlay takes every touch until its resume button.
     if (Util::isSpriteTouchedWithTouch(touch, pause_, 20)) {
         pauselayer_->setVisible(true);
         if (StageScene* d = driver()) d->pause();

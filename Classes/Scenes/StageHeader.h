@@ -2,9 +2,9 @@
 // life value) with its shadow bar and the boy marker, the hint button, the pause button and its
 // overlay, the stage number, "Hurry Up!" and the +10 pop-up. It runs the tick, a 0.1 s timer that
 // drains life and IQ, shows the hint and "Hurry Up!" when time runs short and asks for the fail
-// screen when life is gone. Its targeted delegate (priority -1) works whether the bar is shown or
-// hidden. Nodes belong to the scene graph; the bar keeps its eleven actions and its own copy of
-// the hint text.
+// screen when life is gone. Its targeted delegate (priority -1) keeps the band above the
+// instruction line whether the bar is shown or hidden; hidden (a checkpoint), it has no buttons.
+// Nodes belong to the scene graph; the bar keeps its eleven actions and its own copy of the hint.
 #pragma once
 
 #include "engine/Action.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 namespace backend {
 
@@ -27,6 +28,47 @@ bool everyPixelOpaque(SDL_Surface* surface) {
             if ((row[x] & f->Amask) != f->Amask) return false;
     }
     return true;
+}
+
+// What is wrong with a PNG file's structure, or "" for a whole one (or a file that is not a
+// PNG, or cannot be opened: the decoder names those itself). The decoder is never handed a PNG
+// whose chunks run past the end of the file: on one cut inside a chunk it never returns. Each
+// chunk is a 4-byte big-endian length, a 4-byte type, the data and a 4-byte check; the picture's
+// data (IDAT) comes before its end (IEND).
+std::string damagedPngProblem(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return "";
+    const Sint64 size = SDL_RWsize(file);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[8] = {};
+    std::string problem;
+    if (size < 8 || SDL_RWread(file, head, 1, 8) != 8 || !std::equal(head, head + 8, kSignature)) {
+        SDL_RWclose(file);
+        return problem;
+    }
+    Sint64 at = 8;
+    bool sawData = false, sawEnd = false;
+    while (!sawEnd) {
+        unsigned char chunk[8];
+        if (size - at < 12 || SDL_RWseek(file, at, RW_SEEK_SET) != at || SDL_RWread(file, chunk, 1, 8) != 8) {
+            problem = "the file ends inside a chunk at byte " + std::to_string(at);
+            break;
+        }
+        const Sint64 length =
+            (Sint64{chunk[0]} << 24) | (Sint64{chunk[1]} << 16) | (Sint64{chunk[2]} << 8) | Sint64{chunk[3]};
+        const std::string type(reinterpret_cast<const char*>(chunk + 4), 4);
+        if (length > 0x7FFFFFFF || length > size - at - 12) {
+            problem =
+                "the chunk " + type + " at byte " + std::to_string(at) + " runs past the end of the file";
+            break;
+        }
+        sawData = sawData || type == "IDAT";
+        sawEnd = type == "IEND";
+        at += 12 + length;
+    }
+    SDL_RWclose(file);
+    if (problem.empty() && !sawData) problem = "it holds no image data";
+    return problem.empty() ? "" : "a damaged PNG: " + problem;
 }
 
 } // namespace
@@ -87,6 +129,10 @@ SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) cons
 SdlImageSource::Decoded SdlImageSource::decodeFile(const std::string& path, Uint32 alphaFormat,
                                                    Uint32 opaqueFormat) {
     Decoded out;
+    if (std::string problem = damagedPngProblem(path); !problem.empty()) {
+        out.error = std::move(problem);
+        return out;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         out.error = IMG_GetError();
@@ -238,7 +284,7 @@ engine::LoadedImage SdlImageSource::loadOnDemand(const std::string& fileName) {
     engine::LoadedImage image;
     const std::string path = resourceDir_ + "/" + fileName;
     std::string error = "not a resource name";
-    if (!isResourceName(fileName) ||
+    if (!isResourceName(fileName) || !(error = damagedPngProblem(path)).empty() ||
         !ImageHeader::readSize(path, image.pixelWidth, image.pixelHeight, error)) {
         report(fileName, error);
         return {};

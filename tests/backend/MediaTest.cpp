@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -95,6 +96,17 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
     ASSERT_EQ(IMG_SavePNG(pixels, (dir / "blue.png").c_str()), 0);
     SDL_FreeSurface(pixels);
     std::ofstream(dir / "broken.png") << "not a picture";
+    // PNGs cut short: 43 bytes that end inside a text chunk before the image data (the decoder
+    // never returns on it, writing warnings for ever), and a whole picture cut in its image data.
+    const std::string whole = [&] {
+        std::ifstream in(dir / "blue.png", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_GT(whole.size(), 60u);
+    const std::string header = whole.substr(0, 33); // the signature and the header chunk
+    std::ofstream(dir / "cut-before-data.png", std::ios::binary)
+        << header << std::string("\0\0\0\x64tEXtab", 10);
+    std::ofstream(dir / "cut-in-data.png", std::ios::binary) << whole.substr(0, whole.size() - 20);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -108,7 +120,8 @@ TEST(Images, DecodedAtTwoPixelsPerPointAndMissingOnesReportedOnce) {
         EXPECT_EQ(blue.pixelHeight, 30);
         EXPECT_EQ(blue.scale, 2);
 
-        for (const char* bad : {"missing.png", "broken.png", "../blue.png"}) {
+        for (const char* bad :
+             {"missing.png", "broken.png", "../blue.png", "cut-before-data.png", "cut-in-data.png"}) {
             engine::LoadedImage got;
             EXPECT_EQ(reportsOf(bad,
                                 [&] {

@@ -80,6 +80,7 @@ public:
     void touchCancelled(engine::Touch*, const engine::TouchEvent& e) override { record("cancelled", e); }
     void touchesBegan(const engine::TouchSet& s, const engine::TouchEvent& e) override {
         recordSet("began", s, e);
+        if (onBegan) onBegan();
     }
     void touchesMoved(const engine::TouchSet& s, const engine::TouchEvent& e) override {
         recordSet("moved", s, e);

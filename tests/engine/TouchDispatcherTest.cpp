@@ -111,6 +111,58 @@ TEST_F(TouchTest, AHandlerRemovedDuringADeliveryGetsNothingMoreAtOnce) {
     EXPECT_EQ(log, (Log{"high began", "high began"}));
 }
 
+// Once a handler asks for another scene, the rest of that event stays out of the leaving scene:
+// other fingers, other handlers, later phases (began is delivered before ended).
+TEST_F(TouchTest, AfterASceneChangeIsAskedTheEventReachesNoHandlerOfTheLeavingScene) {
+    using Change = TouchDispatcher::Change;
+    const struct {
+        const char* name;
+        bool askerClaims;
+        bool askerTakesAllTouches;
+        std::vector<Change> event;
+        Log heard;
+    } cases[] = {
+        {"a second finger for the same claimer",
+         true,
+         false,
+         {{1, TouchPhase::Began, {0, 0}}, {2, TouchPhase::Began, {5, 5}}},
+         {"asker began"}},
+        {"an unclaimed finger for the handlers after it",
+         false,
+         false,
+         {{1, TouchPhase::Began, {0, 0}}},
+         {"asker began"}},
+        {"a finger that ends in the same event",
+         true,
+         false,
+         {{1, TouchPhase::Began, {0, 0}}, {9, TouchPhase::Ended, {0, 0}}},
+         {"asker began"}},
+        {"an all-touches handler after an all-touches asker",
+         false,
+         true,
+         {{1, TouchPhase::Began, {0, 0}}},
+         {"holder began", "asker begans"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().end();
+        Scene* scene = runScene();
+        Log log;
+        scene->addChild(makeRecorder("sets", &log, false, 0, true));
+        Recorder* holder = scene->addChild(makeRecorder("holder", &log, true, 1));
+        Recorder* asker =
+            scene->addChild(makeRecorder("asker", &log, c.askerClaims, 0, c.askerTakesAllTouches));
+        asker->claims = false;
+        touch(9, TouchPhase::Began, {0, 0}); // held by the holder from here on
+        asker->claims = c.askerClaims;
+        holder->claims = false;
+        log.clear();
+        asker->onBegan = [&] { director().replaceScene(Scene::create(), Transition::SlideInLeft, 0.4f); };
+        director().touchDispatcher().handle(c.event);
+        EXPECT_EQ(log, c.heard);
+    }
+}
+
 TEST_F(TouchTest, AStageRemovedInItsOwnTouchStaysAliveUntilItReturns) {
     Scene* scene = runScene();
     Log log;

@@ -4,6 +4,7 @@
 #include "automation/CommandLine.h"
 #include "automation/Game.h"
 #include "automation/ScriptRunner.h"
+#include "automation/StopSignal.h"
 
 #include "Data.h"
 #include "StageScene.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 using automation::Game;
@@ -393,6 +396,11 @@ TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
     };
     const std::string ok = script("ok.wcs", "frames 1\n");
     const std::string store = data.path + "/defaults.plist";
+    Folder emptyResources, tableOnly;
+    std::ofstream(tableOnly.path + "/Stages.plist") << "<plist><dict/></plist>";
+    const std::string endless = scripts.path + "/endless.wcs";
+    std::ofstream(endless) << "frames 1\n";
+    std::filesystem::resize_file(endless, (64u << 20) + 1);
     const struct {
         const char* name;
         std::vector<std::string> args;
@@ -403,6 +411,20 @@ TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
          {"--headless", "--script", ok, "--resources", scripts.path + "/none"},
          "the resource folder " + scripts.path + "/none does not exist"},
         {"resources that are a file", {"--headless", "--script", ok, "--resources", ok}, "is not a folder"},
+        {"an empty resource folder",
+         {"--headless", "--script", ok, "--resources", emptyResources.path},
+         "the resource folder " + emptyResources.path +
+             " holds neither the stage table (Stages.plist) nor any picture"},
+        {"a resource folder without pictures",
+         {"--headless", "--script", ok, "--resources", tableOnly.path},
+         "holds no picture"},
+        {"a device as the script",
+         {"--headless", "--script", "/dev/zero"},
+         "is not a regular file or a pipe"},
+        {"a script past the longest one read", {"--headless", "--script", endless}, "is longer than 64 MiB"},
+        {"a quoted event name",
+         {"--headless", "--script", script("quoted.wcs", "event \"terminate\"\n")},
+         "quoted.wcs:1: script error: unknown event \"terminate\""},
         {"a shot on a full disk",
          {"--headless", "--script", script("full.wcs", "frames 1\nshot /dev/full\n")},
          "cannot save the frame"},
@@ -423,6 +445,39 @@ TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
         EXPECT_EQ(err.find("wobblecork: wobblecork:"), std::string::npos) << err;
         EXPECT_EQ(data.read("defaults.plist"), stored);
     }
+}
+
+// SIGTERM or SIGINT during a headless run (a CI limit, `timeout`, Ctrl-C): no further frame runs,
+// the game ends as a closed window ends it, so the progress drained so far is saved, and the
+// runner ends with 128 + the signal's number, naming the line it stopped in.
+TEST(RunnerGame, AStopSignalEndsAHeadlessRunAfterSavingWithItsOwnExitCode) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(automation::StopSignal::name(signal));
+        automation::StopSignal::reset();
+        automation::StopSignal::install();
+        Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 1, .stageNum = 2, .checkptNum = 0});
+        game.enterStageScene();
+        game.wait(2);
+        const float drained = game.data().life();
+        ASSERT_LT(drained, 100);
+        std::ostringstream out, err;
+        automation::ScriptRunner runner(game, "stop.wcs", out, err);
+        auto script = automation::Script::parse("frames 1\nwait 1000\nexpect scene == \"never\"\n");
+        ASSERT_TRUE(std::holds_alternative<automation::Script>(script));
+        std::raise(signal); // as if it came during the first line
+        const long long frames = game.frameCount();
+        EXPECT_EQ(runner.run(std::get<automation::Script>(script)), 128 + signal);
+        EXPECT_NE(
+            err.str().find(std::string("stop.wcs:1: stopped by ") + automation::StopSignal::name(signal)),
+            std::string::npos)
+            << err.str();
+        EXPECT_EQ(game.frameCount(), frames) << "no frame after the signal";
+        EXPECT_TRUE(game.isClosed());
+        platform::UserDefaults::standard().flush();
+        EXPECT_EQ(game.state()["saved/life"], Json(drained)) << "saved as on closing";
+        EXPECT_EQ(game.state()["saved/stageIdx"], Json(1));
+    }
+    automation::StopSignal::reset();
 }
 
 // "saved" shows the game's 15 keys, each as valid JSON, whatever else the file holds; what else

@@ -4,6 +4,9 @@
 #include "automation/Game.h"
 
 #include "Data.h"
+#include "Scenes/PauseLayer.h"
+#include "Scenes/StageHeader.h"
+#include "StageScene.h"
 #include "Stages/CheckPoint.h"
 #include "ZuboAppDelegate.h"
 
@@ -327,4 +330,27 @@ TEST(CheckPointLayout, TheCaptionClearsAFourDigitIq) {
     cp->iq()->setString("9999");
     const engine::Rect caption = cp->yourIQ()->boundingBox(), iq = cp->iq()->boundingBox();
     EXPECT_LT(caption.origin.x + caption.size.width, iq.origin.x) << "the caption touches the IQ";
+}
+
+// The hidden bar on a checkpoint has no buttons: taps where its pause button and its overlay's
+// buttons lie pause nothing, and no resume, whoever asks for it, starts the bar's tick behind the
+// checkpoint (it would run out into the fail screen and send the player back a group).
+TEST(CheckPointBar, TheHiddenBarHasNoButtonsAndNoTick) {
+    Game game(at({}));
+    CheckPoint* cp = enter(game);
+    ASSERT_NE(cp, nullptr);
+    StageHeader* bar = game.stageHeader();
+    ASSERT_FALSE(bar->isVisible());
+    for (const engine::Point p : {bar->pause()->position(), bar->pauselayer()->resume()->position()}) {
+        game.tap(p);
+        EXPECT_FALSE(bar->isPausing());
+        EXPECT_FALSE(game.director().isPaused());
+    }
+    game.stageScene()->pause();
+    game.stageScene()->resume();
+    EXPECT_FALSE(bar->isTimerUpdating());
+    const float life = game.data().life();
+    game.wait(70);
+    EXPECT_EQ(game.data().life(), life);
+    EXPECT_EQ(game.state()["stage"], Json("CheckPoint"));
 }

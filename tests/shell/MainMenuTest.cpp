@@ -108,6 +108,45 @@ TEST(MainMenuButtons, EachButtonTakesTouchesInsideItsImageTheShareWithinThirtyPo
     platform::NetworkMonitor::setInjectedStatus(std::nullopt);
 }
 
+// Several fingers on several buttons in one touch event: the first that changes the screen ends
+// the event for the menu, so the others neither click, nor act, nor open anything over the new
+// screen.
+TEST(MainMenuButtons, InOneTouchTheFirstScreenChangeIsTheOnlyOne) {
+    const struct {
+        const char* name;
+        std::vector<const char*> images;
+        const char* scene;
+        int checkptNum; // Play's own change: -1 to 0
+    } cases[] = {
+        {"Play then Credits", {"main-play-btn.png", "main-credits-btn.png"}, "StageScene", 0},
+        {"Credits then Play", {"main-credits-btn.png", "main-play-btn.png"}, "Credit", -1},
+        {"Play, Options and Share",
+         {"main-play-btn.png", "main-options-btn.png", "main-facebook-btn.png"},
+         "StageScene",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(menuWith(-1, 1, 0));
+        platform::NetworkMonitor::setInjectedStatus(platform::NetworkStatus::NotReachable);
+        game.wait(0.1);
+        std::vector<Game::TouchChange> fingers;
+        for (const char* image : c.images) {
+            const engine::Node* button = game.find(NodeSelector::image(image));
+            ASSERT_NE(button, nullptr) << image;
+            fingers.push_back(
+                {static_cast<int>(fingers.size()) + 1, engine::TouchPhase::Began, button->position()});
+        }
+        ASSERT_TRUE(game.touch(fingers));
+        ASSERT_TRUE(game.finishTransition());
+        EXPECT_EQ(game.state()["scene"], Json(c.scene));
+        EXPECT_EQ(game.state()["sounds/click.caf"], Json(1)) << "one screen change, one click";
+        EXPECT_EQ(game.state()["alerts/#"], Json(0));
+        EXPECT_EQ(game.data().checkptNum(), c.checkptNum);
+    }
+    platform::NetworkMonitor::setInjectedStatus(std::nullopt);
+}
+
 TEST(MainMenuRating, AsksOnceDueAndSureOpensTheStoreReviewPage) {
     struct Case {
         int button;

@@ -5,6 +5,7 @@
 
 #include "Data.h"
 #include "Scenes/Settings.h"
+#include "StageScene.h"
 #include "ZuboAppDelegate.h"
 
 #include "engine/AudioEngine.h"
@@ -116,6 +117,44 @@ TEST(SettingsScreen, ResetAsksThenYesPlaysFromTheFirstStageWithTwoClicks) {
     EXPECT_EQ(clicks() - before, 2);
     EXPECT_EQ(game.state()["scene"], Json("StageScene"));
     EXPECT_EQ(game.data().stageIdx(), 0);
+}
+
+// Back and Reset Score in one touch event: the way back ends the event, so no reset alert opens
+// over the menu and the progress stays.
+TEST(SettingsScreen, BackAndResetInOneTouchGoBackOnly) {
+    Game game(withSwitches(true, true, true));
+    Settings* s = openSettings(game);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(game.touch({{1, engine::TouchPhase::Began, s->menu()->position()},
+                            {2, engine::TouchPhase::Began, s->reset()->position()}}));
+    ASSERT_TRUE(game.finishTransition());
+    EXPECT_EQ(game.state()["scene"], Json("MainMenu"));
+    EXPECT_EQ(game.state()["alerts/#"], Json(0));
+    EXPECT_EQ(game.data().stageIdx(), 7);
+}
+
+// The run that a reset starts counts its checkpoints as a first run from the menu's Play does:
+// one at the first checkpoint, twelve at the last, so the menu sees a finished game as finished.
+TEST(SettingsScreen, AfterAResetTheCheckpointsCountAsInAFirstRun) {
+    for (const bool throughReset : {false, true}) {
+        SCOPED_TRACE(throughReset ? "after Reset Score" : "a first run from Play");
+        Game game(throughReset ? withSwitches(true, true, true)
+                               : Game::Options{.resourceDir = WOBBLECORK_RESOURCE_DIR});
+        game.wait(0.1);
+        if (throughReset) {
+            Settings* s = openSettings(game);
+            ASSERT_NE(s, nullptr);
+            game.tap(s->reset()->position());
+            ASSERT_TRUE(game.pressAlert(1));
+        } else {
+            ASSERT_TRUE(game.tapOn(automation::NodeSelector::image("main-play-btn.png")));
+        }
+        ASSERT_TRUE(game.finishTransition());
+        ASSERT_EQ(game.state()["entry"], Json("RedCircle3Times"));
+        for (int i = 0; i < 5; ++i) game.stageScene()->playNextStage();
+        ASSERT_EQ(game.state()["entry"], Json("CheckPoint"));
+        EXPECT_EQ(game.data().checkptNum(), 1);
+    }
 }
 
 TEST(SettingsScreen, BackButtonAndAQuietTouchBetweenTheSwitches) {

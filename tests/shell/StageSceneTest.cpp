@@ -18,8 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -292,6 +297,54 @@ TEST(StageScene, TheTouchThatPassedAStageNeverReachesTheNextTargetedStage) {
     EXPECT_EQ(effectCount("buzz-short.caf"), buzz) << "nor judged it a wrong move";
 }
 
+// A stage table without the second stage's row: the start-up check names the entry; it plays as
+// an empty screen whose bar runs out, without the first stage's instruction or hint, however often
+// the fail screen leads back to it, and it is never named again.
+TEST(StageScene, AnEntryWithoutARowIsNamedOnceAndShowsNoOtherEntrysInstruction) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("wobble-no-row-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(WOBBLECORK_RESOURCE_DIR, dir, fs::copy_options::recursive);
+    std::string table = [&] {
+        std::ifstream in(dir / "Stages.plist", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    const size_t row = table.find("<string>BiggerNumber</string>");
+    ASSERT_NE(row, std::string::npos);
+    const size_t from = table.rfind("<key>", row), to = table.find("</array>", row) + 8;
+    table.erase(from, to - from);
+    std::ofstream(dir / "Stages.plist", std::ios::binary | std::ios::trunc) << table;
+    auto namings = [] {
+        int n = 0;
+        for (const std::string& line : platform::Console::warnings())
+            if (line.find("BiggerNumber") != std::string::npos) ++n;
+        return n;
+    };
+    {
+        automation::Game::Options o = atStage(0, 1);
+        o.resourceDir = dir.string();
+        automation::Game game(o);
+        EXPECT_EQ(namings(), 1) << "named at start-up";
+        game.enterStageScene();
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            ASSERT_EQ(game.state()["entry"].asString(), "RedCircle3Times");
+            ASSERT_NE(game.state()["instruction"].asString(), "");
+            game.stageScene()->playNextStage();
+            EXPECT_EQ(game.state()["entry"].asString(), "BiggerNumber");
+            EXPECT_EQ(game.state()["stage"], automation::Json());
+            EXPECT_EQ(game.state()["instruction"].asString(), "");
+            EXPECT_EQ(game.state()["hint"].asString(), "");
+            game.wait(70); // the bar runs out
+            ASSERT_EQ(game.state()["scene"].asString(), "FailScene");
+            game.tap({240, 160}); // back to the group's first stage
+            ASSERT_TRUE(game.finishTransition());
+        }
+        EXPECT_EQ(namings(), 1) << "and never again";
+    }
+    fs::remove_all(dir);
+}
+
 TEST(StageScene, InstructionColourOperations) {
     automation::Game game(atStage(0, 1));
     game.enterStageScene();
@@ -370,7 +423,7 @@ TEST(Navigation, ResetAlertYesResetsAndPlaysFromStageOneNoChangesNothing) {
     game.delegate().resetAlert();
     ASSERT_TRUE(game.pressAlert(1));
     EXPECT_EQ(platform::UserDefaults::standard().integerForKey("stageIdx"), 0);
-    EXPECT_EQ(Data::get().checkptNum(), -1);
+    EXPECT_EQ(Data::get().checkptNum(), 0) << "the run begins as Play begins one";
     ASSERT_TRUE(game.finishTransition());
     EXPECT_EQ(sceneLayerKind(game), "StageScene");
     EXPECT_EQ(game.state()["stage"].asString(), "RedCircle3Times");

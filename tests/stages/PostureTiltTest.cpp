@@ -209,8 +209,9 @@ TEST(PostureTilt, SaveThePenguinSlidesOnceStartedBreaksTheIceAndPassesTwoSeconds
 // --- paused -------------------------------------------------------------------------------------
 
 // A posture reached behind the pause overlay is taken at once. Stages that pass on the reading
-// play the next entry while the game stays paused: a stage, or a checkpoint under an overlay that
-// still takes every touch until its resume button. Delayed passes wait for the engine to run.
+// play the next entry: a stage, while the game stays paused; or a checkpoint, which has no bar to
+// resume from, so the pause ends there and the checkpoint takes its touches at once, with no tick
+// behind it. Delayed passes wait for the engine to run.
 TEST(PostureTilt, APostureReachedWhilePausedIsTakenAtOnce) {
     struct Case {
         const char* stage;
@@ -226,34 +227,32 @@ TEST(PostureTilt, APostureReachedWhilePausedIsTakenAtOnce) {
         play.tap(bar->pause()->position());
         ASSERT_TRUE(play.game().director().isPaused());
         play.expectPass([&] { play.hold(c.posture); });
-        EXPECT_TRUE(play.game().director().isPaused()) << "the game stays paused";
-        EXPECT_TRUE(bar->isPausing());
         const bool checkpoint = play.shown() == "CheckPoint";
         EXPECT_EQ(checkpoint, std::string(c.stage) == "LossenNut");
         if (checkpoint) {
-            // The bar and the overlay are hidden, but the overlay takes the tap that would skip.
             EXPECT_FALSE(bar->isVisible());
-            auto* cp = dynamic_cast<CheckPoint*>(play.game().currentStage());
-            ASSERT_NE(cp, nullptr);
-            play.tap({100, 100});
-            play.wait(1);
-            EXPECT_FALSE(cp->nextBtn()->isVisible());
-        } else {
-            EXPECT_TRUE(bar->pauselayer()->isVisible());
-        }
-        play.tap(bar->pauselayer()->resume()->position());
-        EXPECT_FALSE(play.game().director().isPaused());
-        EXPECT_FALSE(bar->isPausing());
-        if (checkpoint) {
+            EXPECT_FALSE(play.game().director().isPaused());
+            EXPECT_FALSE(bar->isPausing());
+            EXPECT_FALSE(bar->pauselayer()->isVisible());
+            EXPECT_FALSE(bar->isTimerUpdating());
+            const float life = play.data().life();
             play.tap({100, 100}); // the whole reveal at once
+            play.wait(1);
+            EXPECT_EQ(play.data().life(), life) << "no tick behind the checkpoint";
             ASSERT_TRUE(play.game().tapOn(automation::NodeSelector::image("checkpoint-next-btn.png")));
             play.frames(2);
             EXPECT_EQ(play.game().state()["entry"], std::string("NumOfTwins"));
-        } else {
-            const float life = play.data().life();
-            play.wait(0.5);
-            EXPECT_LT(play.data().life(), life) << "the next entry's bar runs";
+            continue;
         }
+        EXPECT_TRUE(play.game().director().isPaused()) << "the game stays paused";
+        EXPECT_TRUE(bar->isPausing());
+        EXPECT_TRUE(bar->pauselayer()->isVisible());
+        play.tap(bar->pauselayer()->resume()->position());
+        EXPECT_FALSE(play.game().director().isPaused());
+        EXPECT_FALSE(bar->isPausing());
+        const float life = play.data().life();
+        play.wait(0.5);
+        EXPECT_LT(play.data().life(), life) << "the next entry's bar runs";
     }
 }
 
@@ -274,7 +273,8 @@ TEST(PostureTilt, WhilePausedTheLightGoesOffAndTheSlideStartsButTheirTimeWaits) 
     {
         // The slide starts behind the overlay and waits; coming back to the game (the window
         // regains focus) runs the engine under the overlay, which stays up: the pass plays the
-        // checkpoint, and the overlay takes every touch there until the player resumes.
+        // checkpoint, where the pause ends. Taps where the hidden bar's and overlay's buttons
+        // would be press nothing, and no tick starts to run out behind the checkpoint.
         StagePlay play("SaveThePenguin");
         StageHeader* bar = play.game().stageHeader();
         play.tap(bar->pause()->position());
@@ -289,12 +289,20 @@ TEST(PostureTilt, WhilePausedTheLightGoesOffAndTheSlideStartsButTheirTimeWaits) 
         ASSERT_EQ(play.shown(), "CheckPoint");
         auto* cp = dynamic_cast<CheckPoint*>(play.game().currentStage());
         ASSERT_NE(cp, nullptr);
-        play.tap({100, 100});
-        EXPECT_FALSE(cp->nextBtn()->isVisible()) << "the overlay took the tap";
-        play.tap(bar->pauselayer()->resume()->position());
         EXPECT_FALSE(bar->isPausing());
-        play.tap({100, 100});
-        EXPECT_TRUE(cp->nextBtn()->isVisible()) << "the checkpoint has its touches back";
+        EXPECT_FALSE(bar->isTimerUpdating());
+        const int16_t restartIdx = play.data().failToStageIdx();
+        for (const Point at : {bar->pause()->position(), bar->pauselayer()->resume()->position()}) {
+            play.tap(at);
+            EXPECT_FALSE(bar->isPausing());
+            EXPECT_FALSE(play.game().director().isPaused());
+            EXPECT_FALSE(bar->isTimerUpdating());
+        }
+        play.wait(70); // longer than a full bar lasts
+        EXPECT_EQ(play.game().state()["scene"], std::string("StageScene")) << "no fail, no menu";
+        EXPECT_EQ(play.shown(), "CheckPoint");
+        EXPECT_EQ(play.data().failToStageIdx(), restartIdx);
+        EXPECT_TRUE(cp->nextBtn()->isVisible()) << "the checkpoint has its touches";
     }
 }
 

@@ -276,7 +276,7 @@ TEST(ShakeSwing, OpenTheChamphimIgnoresEverythingWhileTheCorkFliesAndPassesWhenI
 // --- paused -------------------------------------------------------------------------------------
 
 // Motions made behind the pause overlay count: the man wakes and the fire goes out at once (the
-// fire into the checkpoint, under the overlay); a throw and the cork start but fly only once the
+// fire into the checkpoint, where the pause ends); a throw and the cork start but fly only once the
 // game resumes.
 TEST(ShakeSwing, MotionsMadeWhilePausedCount) {
     struct Case {
@@ -299,8 +299,11 @@ TEST(ShakeSwing, MotionsMadeWhilePausedCount) {
         ASSERT_TRUE(play.game().director().isPaused());
         if (c.passesAtOnce) {
             play.expectPass([&] { feed(play, c.motions); }, std::string(c.stage) == "FanFire" ? 6 : 4);
-            EXPECT_TRUE(play.game().director().isPaused());
-            EXPECT_TRUE(bar->isPausing());
+            // The fan is the last stage of its group: its checkpoint ends the pause.
+            const bool checkpoint = play.shown() == "CheckPoint";
+            EXPECT_EQ(checkpoint, std::string(c.stage) == "FanFire");
+            EXPECT_EQ(play.game().director().isPaused(), !checkpoint);
+            EXPECT_EQ(bar->isPausing(), !checkpoint);
             continue;
         }
         feed(play, c.motions);

@@ -11,16 +11,21 @@
 // Each entry boots the game with the stored progress at that entry and enters the stage scene;
 // then every event is one of: a touch event of one to three fingers (ids from a small pool, in any
 // phase whether that finger is down or not, so ends and moves of fingers never put down and
-// second downs arrive), mostly on or near something shown; frames; a reading of the accelerometer
-// (NaN and infinities among them) for some frames; a press of an alert button (some that do not
-// exist); a lifecycle event, now and then the termination, after which the game starts again on
-// the folder it saved to. After every event the game must still run, IQ, life and the stage index
-// must be in their ranges, and no store the game saved may read as damaged.
+// second downs arrive), mostly on or near something shown; a touch event of one to four fingers
+// landing together on the buttons that change the screen or pause (shown or hidden: the pause
+// overlay's buttons under a checkpoint too, where these come more often), so several ask for a
+// scene change in one event; frames; a reading of the accelerometer (NaN and infinities among
+// them) for some frames; a press of an alert button (some that do not exist); a lifecycle event,
+// now and then the termination, after which the game starts again on the folder it saved to.
+// After every event the game must still run, IQ, life and the stage index must be in their
+// ranges, no store the game saved may read as damaged, and on a checkpoint the bar's tick must be
+// stopped.
 // Exit code 0 when every entry held, 1 otherwise.
 #include "automation/Game.h"
 #include "automation/StateReader.h"
 
 #include "Data.h"
+#include "Scenes/StageHeader.h"
 #include "StageScene.h"
 
 #include "engine/Director.h"
@@ -104,6 +109,26 @@ private:
         return {uniform(-10, 490), uniform(-10, 330)};
     }
 
+    // Where the buttons are that change the screen, pause or ask something: shown or not.
+    std::vector<engine::Point> buttons() {
+        static const char* const kButtons[] = {
+            "main-play-btn.png",     "main-credits-btn.png",         "main-options-btn.png",
+            "main-facebook-btn.png", "header-pause-btn.png",         "header-solution-btn.png",
+            "pause-main-btn.png",    "pause-resume-btn.png",         "checkpoint-next-btn.png",
+            "facebook-icon.png",     "settings-back-to-main-btn.png"};
+        std::vector<engine::Point> at;
+        automation::StateReader::visitInDrawingOrder(
+            automation::StateReader::shownScene(), [&](const engine::Node& node) {
+                bool button =
+                    automation::StateReader::matches(node, automation::NodeSelector::text("Reset Score"));
+                for (const char* image : kButtons)
+                    button = button ||
+                             automation::StateReader::matches(node, automation::NodeSelector::image(image));
+                if (button) at.push_back(Game::scenePosition(&node));
+            });
+        return at;
+    }
+
     double reading() {
         switch (pick(12)) {
         case 0: return std::numeric_limits<double>::quiet_NaN();
@@ -117,8 +142,25 @@ private:
     void step() {
         ++total_;
         Game& g = *game_;
+        // On a checkpoint the hidden bar's and overlay's buttons are where faults hide: more there.
+        const bool onCheckPoint = g.stageScene() && g.stageScene()->currentEntry() == kCheckPoint;
         const int what = pick(100);
-        if (what < 45) { // a touch event, then a frame
+        if (what < (onCheckPoint ? 30 : 8)) { // fingers on one or several buttons at once, then a frame
+            const std::vector<engine::Point> at = buttons();
+            if (at.empty()) return;
+            std::vector<engine::TouchDispatcher::Change> changes;
+            const int n = 1 + pick(4);
+            for (int i = 0; i < n; ++i) {
+                const engine::Point p = at[static_cast<size_t>(pick(static_cast<int>(at.size())))];
+                changes.push_back({11 + i, engine::TouchPhase::Began,
+                                   g.director().convertToUI({p.x + uniform(-4, 4), p.y + uniform(-4, 4)})});
+            }
+            platform::Application::get().handleTouches(changes);
+            g.frames(1);
+            for (auto& c : changes) c.phase = engine::TouchPhase::Ended;
+            platform::Application::get().handleTouches(changes);
+            g.frames(1);
+        } else if (what < 45) { // a touch event, then a frame
             std::vector<engine::TouchDispatcher::Change> changes;
             const int n = 1 + pick(3);
             for (int i = 0; i < n; ++i) {
@@ -177,6 +219,9 @@ private:
             broken = "life is " + std::to_string(d.life());
         else if (d.stageIdx() < 0 || d.stageIdx() > last)
             broken = "the stage index is " + std::to_string(d.stageIdx());
+        else if (const StageScene* driver = game_->stageScene();
+                 driver && driver->currentEntry() == kCheckPoint && driver->stageHeader()->isTimerUpdating())
+            broken = "the bar's tick runs on a checkpoint";
         for (const std::string& w : platform::Console::warnings())
             if (w.find("unreadable") != std::string::npos || w.find("kept a copy") != std::string::npos)
                 broken = "the game's own store read as damaged: " + w;
