@@ -2,9 +2,11 @@
 // scripted SDL events becoming the touches, readings and lifecycle events the game sees.
 #include "backend/sdl/ClockJumpDetector.h"
 #include "backend/sdl/InputMapper.h"
+#include "backend/sdl/TiltFigure.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -521,4 +523,216 @@ TEST(InputMapper, FullScreenMapsThePointerByTheSizeTheWindowReportsLate) {
     EXPECT_EQ(sink.events[0][0].viewLocation, (Point{240, 160})) << "before the size arrives";
     EXPECT_EQ(sink.events[2][0].viewLocation, (Point{240, 160})) << "the middle of the new size";
     EXPECT_EQ(sink.events[4][0].viewLocation, (Point{0, 0})) << "the picture's corner after its bar";
+}
+
+namespace {
+
+struct Seen {
+    TouchPhase phase;
+    int finger; // 1 the left button's finger, 2 and up the pins in the order put down
+    Point view;
+};
+
+// The touch events the sink got, each as a list, with fingers renamed in the order they first
+// appear (so the cases need not know the mapper's ids).
+std::vector<std::vector<Seen>> seen(const Recorder& sink) {
+    std::vector<int> ids;
+    std::vector<std::vector<Seen>> events;
+    for (const auto& event : sink.events) {
+        std::vector<Seen> changes;
+        for (const auto& c : event) {
+            auto at = std::find(ids.begin(), ids.end(), c.finger);
+            if (at == ids.end()) at = ids.insert(ids.end(), c.finger);
+            changes.push_back({c.phase, static_cast<int>(at - ids.begin()) + 1, c.viewLocation});
+        }
+        events.push_back(changes);
+    }
+    return events;
+}
+
+std::string describe(const std::vector<std::vector<Seen>>& events) {
+    const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    std::string out;
+    for (const auto& event : events) {
+        out += "[";
+        for (const Seen& s : event) {
+            out += std::string(names[static_cast<int>(s.phase)]) + " " + std::to_string(s.finger) + " " +
+                   std::to_string(static_cast<int>(s.view.x)) + "," +
+                   std::to_string(static_cast<int>(s.view.y)) + "; ";
+        }
+        out += "] ";
+    }
+    return out;
+}
+
+} // namespace
+
+// A frame's events: each finger moves once to where it got last, between the touches that begin
+// or end around it; the next frame moves again.
+TEST(InputMapper, AFrameOfMotionsIsOneMovePerFingerInItsPlace) {
+    using P = TouchPhase;
+    const SDL_Event shiftDown = keyEvent(SDL_KEYDOWN, SDLK_LSHIFT);
+    const SDL_Event left = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+    const SDL_Event leftUp = mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 180, 100);
+    const SDL_Event pin = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 400);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<SDL_Event>> frames;
+        std::vector<std::vector<Seen>> expected;
+    };
+    const Case cases[] = {
+        {"a burst of motions",
+         {{left}, {mouseMotion(110, 100), mouseMotion(130, 100), mouseMotion(160, 120)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {80, 60}}}}},
+        {"began, motions and ended in one frame",
+         {{left, mouseMotion(120, 100), mouseMotion(140, 100), leftUp}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {70, 50}}}, {{P::Ended, 1, {90, 50}}}}},
+        {"every frame moves anew",
+         {{left, mouseMotion(120, 100)}, {mouseMotion(140, 100), mouseMotion(150, 100)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {60, 50}}}, {{P::Moved, 1, {75, 50}}}}},
+        {"a pin put down amid the motions keeps its place",
+         {{left, mouseMotion(120, 100), mouseMotion(130, 100), pin, mouseMotion(140, 100),
+           mouseMotion(150, 100)}},
+         {{{P::Began, 1, {50, 50}}},
+          {{P::Moved, 1, {65, 50}}},
+          {{P::Began, 2, {200, 200}}},
+          {{P::Moved, 1, {75, 50}}}}},
+        {"a Shift drag moves the pins along in the same one event",
+         {{pin, left, shiftDown}, {mouseMotion(110, 100), mouseMotion(120, 110), mouseMotion(130, 120)}},
+         {{{P::Began, 1, {200, 200}}},
+          {{P::Began, 2, {50, 50}}},
+          {{P::Moved, 2, {65, 60}}, {P::Moved, 1, {215, 210}}}}},
+        {"a lost focus cancels after the moves before it",
+         {{left, mouseMotion(120, 100), mouseMotion(130, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+           mouseMotion(160, 100)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {65, 50}}}, {{P::Cancelled, 1, {65, 50}}}}},
+        {"touch-screen fingers likewise",
+         {{fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+          {fingerEvent(SDL_FINGERMOTION, 1, 0.55f, 0.5f), fingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f),
+           fingerEvent(SDL_FINGERUP, 1, 0.6f, 0.5f)}},
+         {{{P::Began, 1, {240, 160}}}, {{P::Moved, 1, {288, 160}}}, {{P::Ended, 1, {288, 160}}}}},
+    };
+    for (const Case& c : cases) {
+        Recorder sink;
+        InputMapper input(sink);
+        input.setWindowSize({960, 640});
+        for (const auto& frame : c.frames) input.handleFrame(frame);
+        const auto got = seen(sink);
+        EXPECT_EQ(describe(got), describe(c.expected)) << c.what;
+    }
+    // Delivered one by one (not as a frame), every motion is a move of its own.
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    for (const SDL_Event& e : {left, mouseMotion(110, 100), mouseMotion(120, 100)}) input.handle(e);
+    EXPECT_EQ(seen(sink).size(), 3u);
+}
+
+// F1 lifts the finger under the mouse button and leaves the pins and marks where they are; the
+// game moving on lifts the pins (as ends) and takes the marks away, and leaves the button's finger.
+TEST(InputMapper, TheHelpKeepsThePinsAndTheNextPlaceLiftsThem) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 200));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 200));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 800, 500));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 400));
+    sink.events.clear();
+
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 1u);
+    EXPECT_EQ(sink.events[0][0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{200, 200})) << "the mouse button's finger";
+    EXPECT_EQ(input.pointerFingers().pinned().size(), 2u);
+    EXPECT_EQ(input.pointerFingers().marks(), (std::vector<Point>{{400, 250}}));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    EXPECT_EQ(sink.events.size(), 1u) << "closing the help changes no finger";
+
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 400));
+    sink.events.clear();
+    input.liftPinned();
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 2u) << "both pins in one event";
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{100, 100}));
+    EXPECT_EQ(sink.events[0][1].viewLocation, (Point{300, 100}));
+    for (const auto& c : sink.events[0]) EXPECT_EQ(c.phase, TouchPhase::Ended);
+    EXPECT_TRUE(input.pointerFingers().pinned().empty());
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 400));
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Ended) << "the button's finger is still down";
+}
+
+// The tilt's phone figure: shown for the keyboard's tilt away from upright or while a key moves
+// it, never for a motion controller's.
+TEST(InputMapper, TheTiltFigureShowsTheKeyboardsTiltOnly) {
+    SDL_Event sensor{};
+    sensor.type = SDL_CONTROLLERSENSORUPDATE;
+    sensor.csensor.sensor = SDL_SENSOR_ACCEL;
+    sensor.csensor.data[0] = 9.80665f; // portrait
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        int frames;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"upright at the start", {}, 1, false},
+        {"upside down", {keyEvent(SDL_KEYDOWN, SDLK_2)}, 1, true},
+        {"face down", {keyEvent(SDL_KEYDOWN, SDLK_6)}, 1, true},
+        {"back to upright", {keyEvent(SDL_KEYDOWN, SDLK_6), keyEvent(SDL_KEYDOWN, SDLK_1)}, 1, false},
+        {"an arrow turned it a little",
+         {keyEvent(SDL_KEYDOWN, SDLK_LEFT), keyEvent(SDL_KEYUP, SDLK_LEFT)},
+         0,
+         false},
+        {"an arrow held", {keyEvent(SDL_KEYDOWN, SDLK_LEFT)}, 0, true},
+        {"a shake from upright", {keyEvent(SDL_KEYDOWN, SDLK_s)}, 1, true},
+        {"after the shake", {keyEvent(SDL_KEYDOWN, SDLK_s)}, 40, false},
+        {"a controller tilts it", {keyEvent(SDL_KEYDOWN, SDLK_2), sensor}, 1, false},
+        {"a controller while an arrow is held", {sensor, keyEvent(SDL_KEYDOWN, SDLK_UP)}, 5, false},
+    };
+    for (const Case& c : cases) {
+        Recorder sink;
+        InputMapper input(sink);
+        for (const SDL_Event& e : c.events) input.handle(e);
+        for (int i = 0; i < c.frames; ++i) input.reading(1.0 / 60);
+        EXPECT_EQ(input.isTiltFigureShown(), c.shown) << c.what;
+    }
+}
+
+// The figure as drawn: landscape is wide, portrait tall; flat it is seen from above, the screen
+// face up and the back face down; the home button goes round with the turn.
+TEST(TiltFigure, TurnsAndTipsWithThePhone) {
+    struct Case {
+        const char* what;
+        double roll, pitch;
+        bool wide; // wider than tall on screen
+        bool screenSeen;
+        int buttonSide; // +1 right of the centre, -1 left, 0 above or below it
+    };
+    const Case cases[] = {
+        {"upright", 0, 0, true, true, 1},           {"upside down", 180, 0, true, true, -1},
+        {"portrait left", 90, 0, false, true, 0},   {"face up", 0, 90, true, true, 1},
+        {"face down", 0, -90, true, false, 1},      {"tipped towards face down", 0, -73, true, false, 1},
+        {"tipped a little", 0, -20, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        const backend::TiltFigure::Shape s = backend::TiltFigure::shape(c.roll, c.pitch);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const Point& p : s.body) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        EXPECT_EQ(maxX - minX > maxY - minY, c.wide) << c.what;
+        EXPECT_GT(maxY - minY, 4) << c.what << ": still seen when flat";
+        EXPECT_EQ(s.screenSeen, c.screenSeen) << c.what;
+        const float dx = s.button.x - backend::TiltFigure::kCentre.x;
+        EXPECT_EQ(dx > 5 ? 1 : dx < -5 ? -1 : 0, c.buttonSide) << c.what;
+        // In the corner, clear of the screen's edges.
+        EXPECT_GE(minX, 0) << c.what;
+        EXPECT_LE(maxY, 320) << c.what;
+    }
 }
