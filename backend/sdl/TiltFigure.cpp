@@ -72,12 +72,22 @@ TiltFigure::Shape TiltFigure::shape(double roll, double pitch) {
 void TiltFigure::draw(SDL_Renderer* renderer, const Shape& shape, const Letterbox& output) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // A soft backing, so the phone reads on any picture under it.
-    fill(renderer, around(kCentre, kWidth / 2 + 6), {255, 255, 255, 120}, output);
-    const SDL_Color body = shape.screenSeen ? SDL_Color{40, 40, 48, 235} : SDL_Color{150, 150, 160, 235};
-    fill(renderer, shape.body, body, output);
-    fill(renderer, shape.face, shape.screenSeen ? SDL_Color{120, 200, 255, 235} : SDL_Color{40, 40, 48, 235},
-         output);
-    if (shape.screenSeen) fill(renderer, around(shape.button, 1.6f), {200, 200, 210, 235}, output);
+    fill(renderer, around(kCentre, kWidth / 2 + 6), {255, 255, 255, 130}, output);
+    constexpr SDL_Color kDark{40, 40, 48, 235};
+    // The outline: the body a little larger, in the dark, under the body itself.
+    std::array<Point, 4> outline = shape.body;
+    for (Point& p : outline) {
+        const float dx = p.x - kCentre.x, dy = p.y - kCentre.y, d = std::hypot(dx, dy);
+        if (d > 0) p = {p.x + 1.2f * dx / d, p.y + 1.2f * dy / d};
+    }
+    fill(renderer, outline, kDark, output);
+    if (shape.screenSeen) {
+        fill(renderer, shape.face, {120, 200, 255, 240}, output);
+        fill(renderer, around(shape.button, 1.6f), {200, 200, 210, 240}, output);
+    } else {
+        fill(renderer, shape.body, {170, 170, 180, 240}, output);
+        fill(renderer, shape.face, kDark, output);
+    }
 }
 
 } // namespace backend

@@ -1,4 +1,4 @@
-// The small phone in the bottom-left corner that shows a desktop player how the keyboard has
+// The small phone in the bottom-right corner that shows a desktop player how the keyboard has
 // turned the phone: it turns with the roll and tips with the pitch, seen a little from above, so
 // that lying flat still shows which face is up (the screen, or the back). Shown while the phone
 // is away from upright or a key is moving it; never while a motion sensor gives the readings.
@@ -18,11 +18,11 @@ namespace backend {
 class TiltFigure {
 public:
     // The figure's centre (view points) and its phone's size upright, in landscape.
-    static constexpr engine::Point kCentre{34, 288};
+    static constexpr engine::Point kCentre{448, 290};
     static constexpr float kWidth = 36;
     static constexpr float kHeight = 20;
     // How far above the phone the figure is seen from, in degrees.
-    static constexpr double kViewElevation = 30;
+    static constexpr double kViewElevation = 35;
 
     struct Shape {
         std::array<engine::Point, 4> body; // the phone's outline, from its top left, clockwise

@@ -732,7 +732,7 @@ TEST(TiltFigure, TurnsAndTipsWithThePhone) {
         const float dx = s.button.x - backend::TiltFigure::kCentre.x;
         EXPECT_EQ(dx > 5 ? 1 : dx < -5 ? -1 : 0, c.buttonSide) << c.what;
         // In the corner, clear of the screen's edges.
-        EXPECT_GE(minX, 0) << c.what;
+        EXPECT_LE(maxX, 480) << c.what;
         EXPECT_LE(maxY, 320) << c.what;
     }
 }
