@@ -170,6 +170,8 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow) {
         {"gold-bar.png", 290, 400, "no strip of the bar may lie outside the resting stone's grip"},
         {"31-lens.png", 400, 170, "its area, grown by 20, must stay below the bar's band (y 265)"},
         {"69-arrow-horizontal.png", 189, 400, "the two arrows at x 144 and 336 must stay apart"},
+        {"iphone-cracked.png", 400, 72,
+         "lying with its middle 35 above the bottom edge, it must stay on the screen"},
         {"68-orange.png", 48, 400,
          "at (336, 64) its area, grown by 10, must stop short of the box's right wall at x 302"},
     };
