@@ -26,6 +26,8 @@ namespace {
 constexpr float kOrderSize = 72;
 constexpr float kWaitInterval = 1.0f;
 constexpr float kWaitCalls = 2.0f;
+// Room kept on either side of an order, for the screen's frame and a little air.
+constexpr float kSideRoom = 24;
 } // namespace
 
 void OppositeInstruction::initStage() {
@@ -37,9 +39,9 @@ void OppositeInstruction::initStage() {
     timeCount = kWaitCalls;
 }
 
-// The order at full size, smaller only if it would not fit across the screen.
+// The order at full size, smaller only if it would not fit inside the screen's frame.
 void OppositeInstruction::show(const std::string& text) {
-    mechanics::setFittedString(nextLbl, text, kOrderSize, Director::get().winSize().width - 20);
+    mechanics::setFittedString(nextLbl, text, kOrderSize, Director::get().winSize().width - 2 * kSideRoom);
 }
 
 bool OppositeInstruction::touchBegan(Touch* touch, const TouchEvent&) {

@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kCoins[] = {"$1", "$2", "$5", "$10"};
 constexpr int16_t kValues[] = {1, 2, 5, 10};
 constexpr int16_t kPrice = 24;
+// Room kept between a text and the screen's edge, for the frame and a little air.
+constexpr float kSideRoom = 24;
 constexpr float kTopBandY = 232;
 
 // Appended rather than "$" + ...: a release build's -Wrestrict false alarm on the latter.
@@ -54,6 +56,10 @@ void PriceTag::initStage() {
     totalLbl = mechanics::addLabel(this, "$0", 60, 0.7f * win.width, 0.5f * win.height);
     tooMuchLbl =
         mechanics::addLabel(this, "Oops, too Much!", 45, 0.7f * win.width, 0.7f * win.height, colors::red);
+    // Wider than the room right of its centre: it moves in just enough to end inside the frame.
+    const float tooMuchRight = win.width - kSideRoom - tooMuchLbl->contentSize().width / 2;
+    if (tooMuchLbl->position().x > tooMuchRight)
+        tooMuchLbl->setPosition(tooMuchRight, tooMuchLbl->position().y);
     tooMuchLbl->setVisible(false);
     isTeared = false;
     runStage();
