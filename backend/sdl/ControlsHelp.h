@@ -14,7 +14,7 @@ inline constexpr const char* kControlsHelp[] = {
     "Shift + arrow keys: tilt slowly, to aim",
     "1 upright   2 upside down   3 portrait left   4 portrait right",
     "5 flat face up   6 flat face down",
-    "The small phone bottom right shows the tilt (grey back: face down)",
+    "The small phones bottom right: the tilt from the front and from the side",
     "S: shake it hard   W: swing it up and down, as a fan is waved",
     "(press S or W again during a shake or swing to keep it going)",
     "Enter / Escape: last / first button of an alert",

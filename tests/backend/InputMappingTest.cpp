@@ -703,36 +703,50 @@ TEST(InputMapper, TheTiltFigureShowsTheKeyboardsTiltOnly) {
     }
 }
 
-// The figure as drawn: landscape is wide, portrait tall; flat it is seen from above, the screen
-// face up and the back face down; the home button goes round with the turn.
-TEST(TiltFigure, TurnsAndTipsWithThePhone) {
+// The figure as drawn: from the front landscape is wide and portrait tall, and the home button
+// goes round with the turn; from the side the edge stands upright with its screen towards the
+// player (right), and lies flat with the screen up (face up) or down (face down).
+TEST(TiltFigure, TurnsWithTheRollAndTipsWithThePitch) {
     struct Case {
         const char* what;
         double roll, pitch;
-        bool wide; // wider than tall on screen
-        bool screenSeen;
-        int buttonSide; // +1 right of the centre, -1 left, 0 above or below it
+        bool wide; // the front view wider than tall on screen
+        int buttonSide; // +1 right of the front view's centre, -1 left, 0 above or below it
+        bool edgeUpright; // the side view taller than wide
+        Point screenTowards; // from the side view's centre to its screen band, roughly
     };
     const Case cases[] = {
-        {"upright", 0, 0, true, true, 1},           {"upside down", 180, 0, true, true, -1},
-        {"portrait left", 90, 0, false, true, 0},   {"face up", 0, 90, true, true, 1},
-        {"face down", 0, -90, true, false, 1},      {"tipped towards face down", 0, -73, true, false, 1},
-        {"tipped a little", 0, -20, true, true, 1},
+        {"upright", 0, 0, true, 1, true, {1, 0}},
+        {"upside down", 180, 0, true, -1, true, {1, 0}},
+        {"portrait left", 90, 0, false, 0, true, {1, 0}},
+        {"face up", 0, 90, true, 1, false, {0, -1}},
+        {"face down", 0, -90, true, 1, false, {0, 1}},
+        {"tipped most of the way to face down", 0, -73, true, 1, false, {0, 1}},
     };
-    for (const Case& c : cases) {
-        const backend::TiltFigure::Shape s = backend::TiltFigure::shape(c.roll, c.pitch);
+    const auto extent = [](const backend::TiltFigure::Quad& q) {
         float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-        for (const Point& p : s.body) {
+        for (const Point& p : q) {
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
-        EXPECT_EQ(maxX - minX > maxY - minY, c.wide) << c.what;
-        EXPECT_GT(maxY - minY, 4) << c.what << ": still seen when flat";
-        EXPECT_EQ(s.screenSeen, c.screenSeen) << c.what;
-        const float dx = s.button.x - backend::TiltFigure::kCentre.x;
+        return std::array<float, 4>{minX, maxX, minY, maxY};
+    };
+    const auto middle = [](const backend::TiltFigure::Quad& q) {
+        return Point{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
+    };
+    for (const Case& c : cases) {
+        const backend::TiltFigure::Shape s = backend::TiltFigure::shape(c.roll, c.pitch);
+        const auto front = extent(s.body), side = extent(s.side);
+        EXPECT_EQ(front[1] - front[0] > front[3] - front[2], c.wide) << c.what;
+        const float dx = s.button.x - backend::TiltFigure::kFront.x;
         EXPECT_EQ(dx > 5 ? 1 : dx < -5 ? -1 : 0, c.buttonSide) << c.what;
-        // In the corner, clear of the screen's edges.
-        EXPECT_LE(maxX, 480) << c.what;
-        EXPECT_LE(maxY, 320) << c.what;
+        EXPECT_EQ(side[3] - side[2] > side[1] - side[0], c.edgeUpright) << c.what;
+        const Point towards = middle(s.sideScreen) - middle(s.side);
+        EXPECT_GT(towards.x * c.screenTowards.x + towards.y * c.screenTowards.y, 1) << c.what;
+        // In the corner, inside the screen.
+        for (const auto& e : {front, side}) {
+            EXPECT_LE(e[1], 480) << c.what;
+            EXPECT_LE(e[3], 320) << c.what;
+        }
     }
 }
