@@ -329,6 +329,7 @@ void StageScene::playStage() {
         stageHeader_->updateLbls();
         currStage_ = addChild(next, 0);
     }
+    platform::Application::get().enterNewPlace();
     // What may follow this entry: the next one, the fail screen, the menu (from the pause overlay).
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
     if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);

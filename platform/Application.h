@@ -48,6 +48,12 @@ public:
     void frame(float dt);
     bool isTerminated() const { return terminated_; }
 
+    // The game tells that it went on to another place of its own (another entry of its stage
+    // order); with the director's scene changes, that is where a desktop lifts the fingers it
+    // holds down for the player.
+    void enterNewPlace() { ++placesEntered_; }
+    unsigned placesEntered() const { return placesEntered_; }
+
     AlertCenter& alerts();
     // Drawn above every scene: the alerts first; the backend may add its own children (pinned
     // fingers, help) at z above 100 so they draw over the alerts.
@@ -81,6 +87,7 @@ private:
     std::unique_ptr<AlertCenter> alerts_;
     engine::Ptr<engine::Node> overlay_;
     bool alertWasShowing_ = false;
+    unsigned placesEntered_ = 0;
     // Platform finger ids now down, and those the game must not see again until they lift.
     std::set<int> downFingers_;
     std::set<int> ignoredFingers_;

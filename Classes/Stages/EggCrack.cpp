@@ -32,9 +32,6 @@ constexpr float kCrackTime = 0.8f;
 constexpr float kAfterCrack = 1.0f;
 constexpr int16_t kLastStep = 3;
 constexpr uint8_t kCrackOpacity = 150;
-// The bar's boy is a small picture; he hatches twice its size, so that he is seen coming out of
-// the shell, as wide as the last one.
-constexpr float kBoyScale = 2;
 const Point kBaseOfTheEgg{0.5f, 0};
 } // namespace
 
@@ -43,8 +40,8 @@ void EggCrack::initStage() {
     const float x = 0.22f * win.width;
 
     boy = addChild(Sprite::create("header-bar-boy.png"));
+    // The time bar's own boy, at the bar's size: the one who ran along the bar all game hatches.
     boy->setAnchorPoint(kBaseOfTheEgg);
-    boy->setScale(kBoyScale);
     boy->setVisible(false);
 
     eggTop = addChild(Sprite::create("80-halfegg1.png"));

@@ -22,7 +22,7 @@ REGISTER_STAGE(NoSmoking);
 
 namespace {
 constexpr int16_t kRubStart = 50;
-// Where the burning ends and their smoke are drawn, whatever the picture's opacity.
+// Where the cigarettes and their smoke are drawn, whatever the picture's opacity.
 constexpr Rect kRubPatch{15, 65, 95, 140};
 } // namespace
 

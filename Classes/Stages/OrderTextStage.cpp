@@ -21,5 +21,6 @@ void OrderTextStage::addOrderLabel(const std::string& first) {
 }
 
 void OrderTextStage::show(const std::string& text) {
-    mechanics::setFittedString(nextLbl, text, kOrderSize, Director::get().winSize().width - 20);
+    mechanics::setFittedString(nextLbl, text, kOrderSize,
+                               Director::get().winSize().width - 2 * mechanics::kSideRoom);
 }

@@ -53,6 +53,10 @@ void PriceTag::initStage() {
     totalLbl = mechanics::addLabel(this, "$0", 60, 0.7f * win.width, 0.5f * win.height);
     tooMuchLbl =
         mechanics::addLabel(this, "Oops, too Much!", 45, 0.7f * win.width, 0.7f * win.height, colors::red);
+    // Wider than the room right of its centre: it moves in just enough to end inside the frame.
+    const float tooMuchRight = win.width - mechanics::kSideRoom - tooMuchLbl->contentSize().width / 2;
+    if (tooMuchLbl->position().x > tooMuchRight)
+        tooMuchLbl->setPosition(tooMuchRight, tooMuchLbl->position().y);
     tooMuchLbl->setVisible(false);
     isTeared = false;
     runStage();

@@ -45,6 +45,8 @@ inline constexpr float kInstructionFontSize = 25;
 inline constexpr float kInstructionLineY = 260;
 // Stages that keep the whole instruction line clear count a touch above this as near it.
 inline constexpr float kNearInstructionY = 232;
+// Room kept between a text and the screen's left or right edge, for the frame and a little air.
+inline constexpr float kSideRoom = 24;
 
 // A label in the instruction line's font and colour, centred at (x, 260), added to `stage`.
 engine::Label* addInstructionWord(engine::Node* stage, const std::string& word, float x);

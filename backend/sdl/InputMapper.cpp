@@ -1,6 +1,8 @@
 // SDL events to the phone's input; see InputMapper.h.
 #include "backend/sdl/InputMapper.h"
 
+#include <algorithm>
+
 namespace backend {
 
 using engine::Point;
@@ -12,10 +14,56 @@ constexpr double kStandardGravity = 9.80665;
 }
 
 void InputMapper::send(const PointerFingers::Changes& changes) {
-    if (!changes.empty()) sink_.touches(changes);
+    if (changes.empty()) return;
+    const bool onlyMoves = std::all_of(changes.begin(), changes.end(),
+                                       [](const auto& c) { return c.phase == TouchPhase::Moved; });
+    if (inFrame_ && onlyMoves) {
+        for (const auto& change : changes) {
+            auto held = std::find_if(heldMoves_.begin(), heldMoves_.end(),
+                                     [&](const auto& h) { return h.finger == change.finger; });
+            if (held != heldMoves_.end())
+                held->viewLocation = change.viewLocation;
+            else
+                heldMoves_.push_back(change);
+        }
+        return;
+    }
+    flushMoves();
+    sink_.touches(changes);
+}
+
+void InputMapper::flushMoves() {
+    if (heldMoves_.empty()) return;
+    // Emptied before the sink hears of them: what the game does with them may send more.
+    const PointerFingers::Changes moves = std::move(heldMoves_);
+    heldMoves_.clear();
+    sink_.touches(moves);
+}
+
+void InputMapper::handleFrame(const std::vector<SDL_Event>& events) {
+    inFrame_ = true;
+    for (const SDL_Event& event : events) handle(event);
+    inFrame_ = false;
+    flushMoves();
 }
 
 void InputMapper::handle(const SDL_Event& event) {
+    // Whatever is not a finger's own event goes after the moves held back before it.
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYUP: break;
+    case SDL_KEYDOWN:
+        // A key's first press may reach the sink (Enter, F1); its repeats and release never do.
+        if (event.key.repeat) break;
+        flushMoves();
+        break;
+    default: flushMoves(); break;
+    }
     if (helpShown_) {
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -161,6 +209,10 @@ void InputMapper::key(const SDL_KeyboardEvent& e, bool down) {
 
 void InputMapper::releaseAll() {
     cancelFingers();
+    releaseKeys();
+}
+
+void InputMapper::releaseKeys() {
     shiftHeld_[0] = shiftHeld_[1] = false;
     tilt_.setFine(false);
     ctrlHeld_[0] = ctrlHeld_[1] = false;
@@ -171,8 +223,14 @@ void InputMapper::releaseAll() {
 }
 
 void InputMapper::toggleHelp() {
-    // The fingers down lift first, while the game still takes touches.
-    if (!helpShown_) releaseAll();
+    // The fingers under the player's hand lift first, while the game still takes touches; the
+    // pinned fingers and marks stay where they are, since the game waits under the help.
+    if (!helpShown_) {
+        PointerFingers::Changes changes = pointer_.cancelLeft();
+        cancelScreenFingers(changes);
+        send(changes);
+        releaseKeys();
+    }
     helpShown_ = !helpShown_;
     sink_.toggleHelp();
 }
@@ -185,11 +243,15 @@ void InputMapper::setCtrl(int side, bool down) {
 
 void InputMapper::cancelFingers() {
     PointerFingers::Changes changes = pointer_.cancelAll();
+    cancelScreenFingers(changes);
+    send(changes);
+}
+
+void InputMapper::cancelScreenFingers(PointerFingers::Changes& changes) {
     for (const auto& [key, finger] : screenFingers_) {
         changes.push_back({finger.first, TouchPhase::Cancelled, finger.second});
     }
     screenFingers_.clear();
-    send(changes);
 }
 
 void InputMapper::window(const SDL_WindowEvent& e) {
@@ -221,6 +283,12 @@ void InputMapper::window(const SDL_WindowEvent& e) {
         break;
     default: break;
     }
+}
+
+bool InputMapper::isTiltFigureShown() const {
+    // Half a degree: less is no tilt a stage could tell from upright.
+    constexpr double kAway = 0.5;
+    return !controller_ && (tilt_.isMoving() || tilt_.isAwayFromUpright(kAway));
 }
 
 engine::Acceleration InputMapper::reading(double dt) {

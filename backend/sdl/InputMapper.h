@@ -3,6 +3,9 @@
 // lifecycle events of the window, and the desktop's own keys (alerts, help, full screen).
 // Needs no window: tests hand it events they build. The window's size (in the units SDL uses for
 // mouse events) is told through setWindowSize.
+// A frame's events go in together through handleFrame: as on a phone, each finger then moves at
+// most once between the touches that begin or end around it, to the latest point it reached, so
+// a fast drag is one move a frame however many motion events the mouse sent.
 //
 // Keys: arrows tilt (slowly with Shift); 1 upright, 2 upside down, 3 portrait left, 4 portrait
 // right, 5 face up, 6 face down; S shake; W swing; Enter/Escape for alerts; F1 help; F11 full
@@ -21,6 +24,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
@@ -31,7 +35,12 @@ public:
     void setWindowSize(engine::Size window) { letterbox_.setWindowSize(window); }
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // One event, delivered at once (every motion is a move).
     void handle(const SDL_Event& event);
+    // One frame's events, in order, with each finger's motions joined as said above.
+    void handleFrame(const std::vector<SDL_Event>& events);
+    // The game went on to another stage or screen: the pinned fingers lift and the marks go.
+    void liftPinned() { send(pointer_.liftPinned()); }
 
     // This frame's reading: the controller's latest while one reports, else the keyboard tilt.
     engine::Acceleration reading(double dt);
@@ -41,6 +50,10 @@ public:
     // it, only F1 and Escape (which close the help), F11 and the window's own events.
     bool isHelpShown() const { return helpShown_; }
     TiltSimulator& tilt() { return tilt_; }
+    const TiltSimulator& tilt() const { return tilt_; }
+    // Whether the keyboard tilt's phone figure is shown: the keyboard gives the readings, and the
+    // phone is away from upright or a key is moving it.
+    bool isTiltFigureShown() const;
 
 private:
     // A controller's accelerometer in m/s^2 (SDL's axes: +x right, +y top, +z towards the player)
@@ -52,7 +65,12 @@ private:
     void key(const SDL_KeyboardEvent& e, bool down);
     void window(const SDL_WindowEvent& e);
     void send(const PointerFingers::Changes& changes);
+    // The moves held back in this frame go out, as one event; before anything else reaches the
+    // sink, so the order of events is kept.
+    void flushMoves();
     void cancelFingers();
+    void cancelScreenFingers(PointerFingers::Changes& changes);
+    void releaseKeys();
     // Every finger cancelled and every held key let go, as when the window loses focus.
     void releaseAll();
     void toggleHelp();
@@ -73,6 +91,10 @@ private:
     // meet the mouse's.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, std::pair<int, engine::Point>> screenFingers_;
     int nextScreenFinger_ = 1 << 20;
+
+    // Inside handleFrame: moves are held back here, one per finger, in the order first moved.
+    bool inFrame_ = false;
+    PointerFingers::Changes heldMoves_;
 };
 
 } // namespace backend

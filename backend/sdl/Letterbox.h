@@ -13,6 +13,7 @@ public:
 
     void setWindowSize(engine::Size window);
     engine::Size windowSize() const { return window_; }
+    engine::Size logicalSize() const { return logical_; }
 
     // Window units per point.
     float scale() const { return scale_; }

@@ -96,4 +96,18 @@ PointerFingers::Changes PointerFingers::cancelAll() {
     return changes;
 }
 
+PointerFingers::Changes PointerFingers::cancelLeft() {
+    if (!leftDown_) return {};
+    leftDown_ = false;
+    return {{leftFinger_, TouchPhase::Cancelled, leftAt_}};
+}
+
+PointerFingers::Changes PointerFingers::liftPinned() {
+    Changes changes;
+    for (const Pinned& pin : pinned_) changes.push_back({pin.finger, TouchPhase::Ended, pin.location});
+    pinned_.clear();
+    marks_.clear();
+    return changes;
+}
+
 } // namespace backend

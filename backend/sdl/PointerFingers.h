@@ -41,6 +41,11 @@ public:
     Changes landMarks();
     // Focus lost: every finger is cancelled and forgotten, and so are the marks.
     Changes cancelAll();
+    // The help opens: the left button's finger, if down, is cancelled; pins and marks stay.
+    Changes cancelLeft();
+    // The game went on to another stage or screen: every pinned finger lifts (ends, as a hand
+    // lifts) and the marks are gone; the left button's finger is the player's own to lift.
+    Changes liftPinned();
 
     const std::vector<Pinned>& pinned() const { return pinned_; }
     const std::vector<engine::Point>& marks() const { return marks_; }

@@ -15,6 +15,14 @@ bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScr
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
 
+std::vector<engine::Point> Runtime::pinnedFingers() const {
+    std::vector<engine::Point> points;
+    const engine::Size screen = runtime_->input().letterbox().logicalSize();
+    for (const PointerFingers::Pinned& pin : runtime_->input().pointerFingers().pinned())
+        points.push_back({pin.location.x, screen.height - pin.location.y});
+    return points;
+}
+
 double Runtime::monotonicSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());

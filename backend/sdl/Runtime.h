@@ -4,8 +4,11 @@
 // with a clear message when SDL cannot start or the game's fonts are missing).
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -37,6 +40,8 @@ public:
     double lastFrameWork() const;
     // The same in the main thread's processor time (without time the machine spent elsewhere).
     double lastFrameCpu() const;
+    // The desktop's pinned fingers now, in scene points (origin lower left), in the order pinned.
+    std::vector<engine::Point> pinnedFingers() const;
     // Seconds on the machine's monotonic clock, for pacing frames in a window (app::FramePacer).
     static double monotonicSeconds();
     static void sleepSeconds(double seconds);

@@ -121,18 +121,21 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
 void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {
     constexpr int kSegments = 24;
     constexpr float kRadius = 9; // points
-    constexpr float kOutline = 1.5f; // a dark rim, then a light one: the dot reads on any background
-    const float r = kRadius * output.scale();
+    // A dark rim inside a light one, both solid, and a dark centre: whatever colour lies under
+    // the dot, one of them stands out against it.
+    constexpr float kDarkRim = 2, kLightRim = 1.5f, kCentre = 2;
+    const float s = output.scale();
+    const float r = kRadius * s;
     for (const Point& view : viewPoints) {
         const Point c = output.viewToWindow(view);
         SDL_Vertex v[kSegments + 1];
         int indices[kSegments * 3];
-        v[0] = {{c.x, c.y}, {255, 255, 255, 140}, {0, 0}};
+        v[0] = {{c.x, c.y}, {255, 255, 255, 170}, {0, 0}};
         for (int i = 0; i < kSegments; ++i) {
             const double a = 2 * std::numbers::pi * i / kSegments;
             v[i + 1] = {
                 {c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))},
-                {255, 80, 80, 110},
+                {80, 150, 255, 130},
                 {0, 0}};
             indices[i * 3] = 0;
             indices[i * 3 + 1] = i + 1;
@@ -140,8 +143,9 @@ void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Let
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, indices, kSegments * 3);
-        ring(c, r, kOutline * output.scale(), {59, 42, 32, 230});
-        ring(c, r + kOutline * output.scale(), kOutline * 0.6f * output.scale(), {255, 255, 255, 200});
+        ring(c, 0, kCentre * s, {30, 22, 16, 235});
+        ring(c, r, kDarkRim * s, {30, 22, 16, 255});
+        ring(c, r + kDarkRim * s, kLightRim * s, {255, 255, 255, 255});
     }
 }
 

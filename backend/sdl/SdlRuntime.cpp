@@ -9,6 +9,7 @@
 #include "backend/sdl/SdlHost.h"
 #include "backend/sdl/SdlImageSource.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/TiltFigure.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -157,11 +158,26 @@ platform::Host& SdlRuntime::host() { return *host_; }
 // --- input -----------------------------------------------------------------------------------
 
 void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& changes) {
-    if (options_.desktopInput) platform::Application::get().handleTouches(changes);
+    if (!options_.desktopInput) return;
+    platform::Application::get().handleTouches(changes);
+    // A touch that passed the stage leaves the pins behind: they lift before the next event.
+    liftPinsOnNewPlace();
 }
 
 void SdlRuntime::lifecycle(platform::LifecycleEvent event) {
     platform::Application::get().handleLifecycle(event);
+    liftPinsOnNewPlace();
+}
+
+void SdlRuntime::liftPinsOnNewPlace() {
+    const void* scene = engine::Director::get().currentScene();
+    const unsigned place = platform::Application::get().placesEntered();
+    if (scene == pinsScene_ && place == pinsPlace_) return;
+    pinsScene_ = scene;
+    pinsPlace_ = place;
+    // NOTE: the ends go to the new stage's all-touches handlers, as the end of any finger that a
+    // stage before it held; a scene in transition drops them and forgets the fingers.
+    if (options_.desktopInput) input_.liftPinned();
 }
 
 void SdlRuntime::alertKey(bool enter) {
@@ -170,6 +186,7 @@ void SdlRuntime::alertKey(bool enter) {
     } else {
         platform::Application::get().handleEscapeKey();
     }
+    liftPinsOnNewPlace();
 }
 
 void SdlRuntime::toggleFullscreen() {
@@ -230,11 +247,16 @@ void SdlRuntime::rumble() {
 }
 
 void SdlRuntime::pollEvents() {
+    // The whole frame's events go to the input mapping together, so that it can join motions.
+    frameEvents_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_CONTROLLERDEVICEADDED) controllerAdded(e.cdevice.which);
-        input_.handle(e);
-        if (e.type == SDL_CONTROLLERDEVICEREMOVED) controllerRemoved(e.cdevice.which);
+        frameEvents_.push_back(e);
+    }
+    input_.handleFrame(frameEvents_);
+    for (const SDL_Event& removed : frameEvents_) {
+        if (removed.type == SDL_CONTROLLERDEVICEREMOVED) controllerRemoved(removed.cdevice.which);
     }
 }
 
@@ -264,7 +286,10 @@ bool SdlRuntime::step(float dt) {
     if (app.isTerminated()) return false;
     // While the help is shown the game stands still: no frame of the game runs (no time passes
     // for the stage, the bar or any timer), and the last frame is shown under the help.
-    if (!helpShown_) app.frame(dt);
+    if (!helpShown_) {
+        app.frame(dt);
+        liftPinsOnNewPlace();
+    }
     if (!options_.headless) {
         present();
         startControllers();
@@ -281,15 +306,22 @@ void SdlRuntime::present() {
     constexpr double kUploadBudget = 0.0004;
     images_->uploadAhead(kUploadBudget);
     drawer_->draw(engine::Director::get().drawList(), output_);
-    std::vector<engine::Point> dots;
-    for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
-    drawer_->drawFingerDots(dots, output_);
-    drawer_->drawFingerMarks(input_.pointerFingers().marks(), output_);
-    if (helpShown_) drawer_->drawHelp(output_);
+    drawOverlays();
     drawer_->endFrame();
     SDL_RenderFlush(renderer_);
     frameWorkDone();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRuntime::drawOverlays() {
+    std::vector<engine::Point> dots;
+    for (const PointerFingers::Pinned& pin : input_.pointerFingers().pinned()) dots.push_back(pin.location);
+    drawer_->drawFingerDots(dots, output_);
+    drawer_->drawFingerMarks(input_.pointerFingers().marks(), output_);
+    if (options_.desktopInput && input_.isTiltFigureShown()) {
+        TiltFigure::draw(renderer_, TiltFigure::shape(input_.tilt().roll(), input_.tilt().pitch()), output_);
+    }
+    if (helpShown_) drawer_->drawHelp(output_);
 }
 
 void SdlRuntime::frameWorkDone() {
@@ -374,6 +406,8 @@ std::string writeWholeFile(const std::string& path, const std::vector<unsigned c
 
 bool SdlRuntime::saveScreenshot(const std::string& path) {
     drawer_->draw(engine::Director::get().drawList(), output_);
+    // What a desktop player sees: the pinned fingers, the tilt figure, the help.
+    if (options_.desktopInput) drawOverlays();
     SDL_Surface* shot = surface_;
     if (!surface_) {
         int w = 0, h = 0;

@@ -33,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -85,10 +86,14 @@ private:
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
     void present();
+    // Above the game: pinned fingers, marks, the keyboard tilt's figure, the help.
+    void drawOverlays();
     void updateOutputSize();
     void frameWorkDone();
     void releaseUnusedPictures();
     void checkClock();
+    // The pinned fingers lift when the game has gone to another stage or screen since the last look.
+    void liftPinsOnNewPlace();
 
     Options options_;
     std::unique_ptr<FontLibrary> fonts_;
@@ -105,12 +110,15 @@ private:
     InputMapper input_;
     ClockJumpDetector clock_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    std::vector<SDL_Event> frameEvents_; // this frame's events, kept to save allocating each frame
     bool helpShown_ = false;
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
     Uint64 stepStarted_ = 0;
     double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
+    const void* pinsScene_ = nullptr; // the scene and place the pinned fingers were last seen in
+    unsigned pinsPlace_ = 0;
     long long framesSinceRelease_ = 0;
     double lastFrameWork_ = 0;
     double lastFrameCpu_ = 0;

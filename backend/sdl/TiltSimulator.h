@@ -15,6 +15,8 @@
 #include "engine/Acceleration.h"
 #include "engine/Posture.h"
 
+#include <cmath>
+
 namespace backend {
 
 class TiltSimulator {
@@ -50,6 +52,12 @@ public:
     double roll() const { return roll_; }
     double pitch() const { return pitch_; }
     bool isBursting() const { return shake_.isRunning() || swing_.isRunning(); }
+    // A key is moving the phone: an arrow held, or a shake or swing under way.
+    bool isMoving() const { return held_[0] || held_[1] || held_[2] || held_[3] || isBursting(); }
+    // Turned or tipped by at least `degrees` from upright in landscape.
+    bool isAwayFromUpright(double degrees) const {
+        return std::abs(roll_) >= degrees || std::abs(pitch_) >= degrees;
+    }
 
 private:
     // Strokes along x: strength x sin(2 pi hz t), from t 0 until `end`, a whole number of half

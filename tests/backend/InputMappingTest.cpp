@@ -2,9 +2,11 @@
 // scripted SDL events becoming the touches, readings and lifecycle events the game sees.
 #include "backend/sdl/ClockJumpDetector.h"
 #include "backend/sdl/InputMapper.h"
+#include "backend/sdl/TiltFigure.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -521,4 +523,230 @@ TEST(InputMapper, FullScreenMapsThePointerByTheSizeTheWindowReportsLate) {
     EXPECT_EQ(sink.events[0][0].viewLocation, (Point{240, 160})) << "before the size arrives";
     EXPECT_EQ(sink.events[2][0].viewLocation, (Point{240, 160})) << "the middle of the new size";
     EXPECT_EQ(sink.events[4][0].viewLocation, (Point{0, 0})) << "the picture's corner after its bar";
+}
+
+namespace {
+
+struct Seen {
+    TouchPhase phase;
+    int finger; // 1 the left button's finger, 2 and up the pins in the order put down
+    Point view;
+};
+
+// The touch events the sink got, each as a list, with fingers renamed in the order they first
+// appear (so the cases need not know the mapper's ids).
+std::vector<std::vector<Seen>> seen(const Recorder& sink) {
+    std::vector<int> ids;
+    std::vector<std::vector<Seen>> events;
+    for (const auto& event : sink.events) {
+        std::vector<Seen> changes;
+        for (const auto& c : event) {
+            auto at = std::find(ids.begin(), ids.end(), c.finger);
+            if (at == ids.end()) at = ids.insert(ids.end(), c.finger);
+            changes.push_back({c.phase, static_cast<int>(at - ids.begin()) + 1, c.viewLocation});
+        }
+        events.push_back(changes);
+    }
+    return events;
+}
+
+std::string describe(const std::vector<std::vector<Seen>>& events) {
+    const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    std::string out;
+    for (const auto& event : events) {
+        out += "[";
+        for (const Seen& s : event) {
+            out += std::string(names[static_cast<int>(s.phase)]) + " " + std::to_string(s.finger) + " " +
+                   std::to_string(static_cast<int>(s.view.x)) + "," +
+                   std::to_string(static_cast<int>(s.view.y)) + "; ";
+        }
+        out += "] ";
+    }
+    return out;
+}
+
+} // namespace
+
+// A frame's events: each finger moves once to where it got last, between the touches that begin
+// or end around it; the next frame moves again.
+TEST(InputMapper, AFrameOfMotionsIsOneMovePerFingerInItsPlace) {
+    using P = TouchPhase;
+    const SDL_Event shiftDown = keyEvent(SDL_KEYDOWN, SDLK_LSHIFT);
+    const SDL_Event left = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+    const SDL_Event leftUp = mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 180, 100);
+    const SDL_Event pin = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 400);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<SDL_Event>> frames;
+        std::vector<std::vector<Seen>> expected;
+    };
+    const Case cases[] = {
+        {"a burst of motions",
+         {{left}, {mouseMotion(110, 100), mouseMotion(130, 100), mouseMotion(160, 120)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {80, 60}}}}},
+        {"began, motions and ended in one frame",
+         {{left, mouseMotion(120, 100), mouseMotion(140, 100), leftUp}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {70, 50}}}, {{P::Ended, 1, {90, 50}}}}},
+        {"every frame moves anew",
+         {{left, mouseMotion(120, 100)}, {mouseMotion(140, 100), mouseMotion(150, 100)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {60, 50}}}, {{P::Moved, 1, {75, 50}}}}},
+        {"a pin put down amid the motions keeps its place",
+         {{left, mouseMotion(120, 100), mouseMotion(130, 100), pin, mouseMotion(140, 100),
+           mouseMotion(150, 100)}},
+         {{{P::Began, 1, {50, 50}}},
+          {{P::Moved, 1, {65, 50}}},
+          {{P::Began, 2, {200, 200}}},
+          {{P::Moved, 1, {75, 50}}}}},
+        {"a Shift drag moves the pins along in the same one event",
+         {{pin, left, shiftDown}, {mouseMotion(110, 100), mouseMotion(120, 110), mouseMotion(130, 120)}},
+         {{{P::Began, 1, {200, 200}}},
+          {{P::Began, 2, {50, 50}}},
+          {{P::Moved, 2, {65, 60}}, {P::Moved, 1, {215, 210}}}}},
+        {"a lost focus cancels after the moves before it",
+         {{left, mouseMotion(120, 100), mouseMotion(130, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+           mouseMotion(160, 100)}},
+         {{{P::Began, 1, {50, 50}}}, {{P::Moved, 1, {65, 50}}}, {{P::Cancelled, 1, {65, 50}}}}},
+        {"touch-screen fingers likewise",
+         {{fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
+          {fingerEvent(SDL_FINGERMOTION, 1, 0.55f, 0.5f), fingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f),
+           fingerEvent(SDL_FINGERUP, 1, 0.6f, 0.5f)}},
+         {{{P::Began, 1, {240, 160}}}, {{P::Moved, 1, {288, 160}}}, {{P::Ended, 1, {288, 160}}}}},
+    };
+    for (const Case& c : cases) {
+        Recorder sink;
+        InputMapper input(sink);
+        input.setWindowSize({960, 640});
+        for (const auto& frame : c.frames) input.handleFrame(frame);
+        const auto got = seen(sink);
+        EXPECT_EQ(describe(got), describe(c.expected)) << c.what;
+    }
+    // Delivered one by one (not as a frame), every motion is a move of its own.
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    for (const SDL_Event& e : {left, mouseMotion(110, 100), mouseMotion(120, 100)}) input.handle(e);
+    EXPECT_EQ(seen(sink).size(), 3u);
+}
+
+// F1 lifts the finger under the mouse button and leaves the pins and marks where they are; the
+// game moving on lifts the pins (as ends) and takes the marks away, and leaves the button's finger.
+TEST(InputMapper, TheHelpKeepsThePinsAndTheNextPlaceLiftsThem) {
+    Recorder sink;
+    InputMapper input(sink);
+    input.setWindowSize({960, 640});
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 200));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 200));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 800, 500));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 400));
+    sink.events.clear();
+
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 1u);
+    EXPECT_EQ(sink.events[0][0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{200, 200})) << "the mouse button's finger";
+    EXPECT_EQ(input.pointerFingers().pinned().size(), 2u);
+    EXPECT_EQ(input.pointerFingers().marks(), (std::vector<Point>{{400, 250}}));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    EXPECT_EQ(sink.events.size(), 1u) << "closing the help changes no finger";
+
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 400));
+    sink.events.clear();
+    input.liftPinned();
+    ASSERT_EQ(sink.events.size(), 1u);
+    ASSERT_EQ(sink.events[0].size(), 2u) << "both pins in one event";
+    EXPECT_EQ(sink.events[0][0].viewLocation, (Point{100, 100}));
+    EXPECT_EQ(sink.events[0][1].viewLocation, (Point{300, 100}));
+    for (const auto& c : sink.events[0]) EXPECT_EQ(c.phase, TouchPhase::Ended);
+    EXPECT_TRUE(input.pointerFingers().pinned().empty());
+    EXPECT_TRUE(input.pointerFingers().marks().empty());
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 400, 400));
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[1][0].phase, TouchPhase::Ended) << "the button's finger is still down";
+}
+
+// The tilt's phone figure: shown for the keyboard's tilt away from upright or while a key moves
+// it, never for a motion controller's.
+TEST(InputMapper, TheTiltFigureShowsTheKeyboardsTiltOnly) {
+    SDL_Event sensor{};
+    sensor.type = SDL_CONTROLLERSENSORUPDATE;
+    sensor.csensor.sensor = SDL_SENSOR_ACCEL;
+    sensor.csensor.data[0] = 9.80665f; // portrait
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        int frames;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"upright at the start", {}, 1, false},
+        {"upside down", {keyEvent(SDL_KEYDOWN, SDLK_2)}, 1, true},
+        {"face down", {keyEvent(SDL_KEYDOWN, SDLK_6)}, 1, true},
+        {"back to upright", {keyEvent(SDL_KEYDOWN, SDLK_6), keyEvent(SDL_KEYDOWN, SDLK_1)}, 1, false},
+        {"an arrow turned it a little",
+         {keyEvent(SDL_KEYDOWN, SDLK_LEFT), keyEvent(SDL_KEYUP, SDLK_LEFT)},
+         0,
+         false},
+        {"an arrow held", {keyEvent(SDL_KEYDOWN, SDLK_LEFT)}, 0, true},
+        {"a shake from upright", {keyEvent(SDL_KEYDOWN, SDLK_s)}, 1, true},
+        {"after the shake", {keyEvent(SDL_KEYDOWN, SDLK_s)}, 40, false},
+        {"a controller tilts it", {keyEvent(SDL_KEYDOWN, SDLK_2), sensor}, 1, false},
+        {"a controller while an arrow is held", {sensor, keyEvent(SDL_KEYDOWN, SDLK_UP)}, 5, false},
+    };
+    for (const Case& c : cases) {
+        Recorder sink;
+        InputMapper input(sink);
+        for (const SDL_Event& e : c.events) input.handle(e);
+        for (int i = 0; i < c.frames; ++i) input.reading(1.0 / 60);
+        EXPECT_EQ(input.isTiltFigureShown(), c.shown) << c.what;
+    }
+}
+
+// The figure as drawn: from the front landscape is wide and portrait tall, and the home button
+// goes round with the turn; from the side the edge stands upright with its screen towards the
+// player (right), and lies flat with the screen up (face up) or down (face down).
+TEST(TiltFigure, TurnsWithTheRollAndTipsWithThePitch) {
+    struct Case {
+        const char* what;
+        double roll, pitch;
+        bool wide; // the front view wider than tall on screen
+        int buttonSide; // +1 right of the front view's centre, -1 left, 0 above or below it
+        bool edgeUpright; // the side view taller than wide
+        Point screenTowards; // from the side view's centre to its screen band, roughly
+    };
+    const Case cases[] = {
+        {"upright", 0, 0, true, 1, true, {1, 0}},
+        {"upside down", 180, 0, true, -1, true, {1, 0}},
+        {"portrait left", 90, 0, false, 0, true, {1, 0}},
+        {"face up", 0, 90, true, 1, false, {0, -1}},
+        {"face down", 0, -90, true, 1, false, {0, 1}},
+        {"tipped most of the way to face down", 0, -73, true, 1, false, {0, 1}},
+    };
+    const auto extent = [](const backend::TiltFigure::Quad& q) {
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const Point& p : q) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        return std::array<float, 4>{minX, maxX, minY, maxY};
+    };
+    const auto middle = [](const backend::TiltFigure::Quad& q) {
+        return Point{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
+    };
+    for (const Case& c : cases) {
+        const backend::TiltFigure::Shape s = backend::TiltFigure::shape(c.roll, c.pitch);
+        const auto front = extent(s.body), side = extent(s.side);
+        EXPECT_EQ(front[1] - front[0] > front[3] - front[2], c.wide) << c.what;
+        const float dx = s.button.x - backend::TiltFigure::kFront.x;
+        EXPECT_EQ(dx > 5 ? 1 : dx < -5 ? -1 : 0, c.buttonSide) << c.what;
+        EXPECT_EQ(side[3] - side[2] > side[1] - side[0], c.edgeUpright) << c.what;
+        const Point towards = middle(s.sideScreen) - middle(s.side);
+        EXPECT_GT(towards.x * c.screenTowards.x + towards.y * c.screenTowards.y, 1) << c.what;
+        // In the corner, inside the screen.
+        for (const auto& e : {front, side}) {
+            EXPECT_LE(e[1], 480) << c.what;
+            EXPECT_LE(e[3], 320) << c.what;
+        }
+    }
 }

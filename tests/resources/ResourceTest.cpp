@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,6 +170,10 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow) {
         {"gold-bar.png", 290, 400, "no strip of the bar may lie outside the resting stone's grip"},
         {"31-lens.png", 400, 170, "its area, grown by 20, must stay below the bar's band (y 265)"},
         {"69-arrow-horizontal.png", 189, 400, "the two arrows at x 144 and 336 must stay apart"},
+        {"iphone-cracked.png", 400, 72,
+         "lying with its middle 35 above the bottom edge, it must stay on the screen"},
+        {"68-orange.png", 48, 400,
+         "at (336, 64) its area, grown by 10, must stop short of the box's right wall at x 302"},
     };
     for (const Limit& limit : limits) {
         if (!manifest().contains(limit.name)) {
@@ -204,6 +209,41 @@ TEST(Resources, SizesStayWithinWhatTheLayoutsAllow) {
     EXPECT_EQ(manifestSize("iphone.png").h, 130);
     // The candle's area, grown by 60, must not reach the kettle drawn at scale 0.9 beside it.
     EXPECT_LT(manifestSize("30-candlelit.png").w / 2.0 + 0.45 * manifestSize("25-kettle.png").w, 84.0);
+}
+
+// What the player rubs must lie where rubbing counts: every pixel of the cigarettes' filters and
+// paper, with the picture centred at (120, 160), inside the fixed rub patch (x 15 to 110, y 65 to
+// 205), so that rubbing any part of a cigarette counts.
+TEST(Resources, TheCigarettesLieInsideTheirRubPatch) {
+    SDL_Surface* loaded = IMG_Load((builtDir / "cigarettes.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // The filters' orange and the paper's white, as the art draws them.
+    const auto isCigarette = [](const Uint8* p) {
+        const auto near = [&](int r, int g, int b) {
+            return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12 &&
+                   p[3] > 240;
+        };
+        return near(0xe5, 0xa4, 0x5a) || near(0xf6, 0xf3, 0xec);
+    };
+    const float scale = static_cast<float>(picture->w) / 230; // pixels per point
+    const float left = 120 - 230 / 2.0f, top = 160 + 190 / 2.0f;
+    int outside = 0, inside = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            if (!isCigarette(row + 4 * x)) continue;
+            const float sx = left + (static_cast<float>(x) + 0.5f) / scale;
+            const float sy = top - (static_cast<float>(y) + 0.5f) / scale;
+            (sx >= 15 && sx <= 110 && sy >= 65 && sy <= 205 ? inside : outside) += 1;
+        }
+    }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(inside, 0) << "no cigarette found in the picture";
+    EXPECT_EQ(outside, 0)
+        << "pixels of the cigarettes lie outside the rub patch, where rubbing counts nothing";
 }
 
 TEST(Resources, SoundsDecodeWithSensibleLengths) {

@@ -77,6 +77,8 @@ TEST(FinalStage, EggCrackHatchesTheBoyFromTheThirdEggAndPassesASecondLater) {
     EXPECT_FALSE(egg->isVisible());
     EXPECT_TRUE(play.sprite("80-halfegg2.png")->isVisible());
     EXPECT_TRUE(boy->isVisible());
+    EXPECT_FLOAT_EQ(boy->scaleX(), 1) << "the bar's own boy, at the bar's size";
+    EXPECT_FLOAT_EQ(boy->scaleY(), 1);
     engine::Label* banner = play.label("All stages cleared!!");
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());

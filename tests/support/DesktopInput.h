@@ -8,6 +8,7 @@
 //   DesktopInput desk(game);
 //   desk.click({240, 160});                  // left button down and up on that scene point
 //   desk.drag({100, 100}, {300, 100});       // left button, moved over a few frames
+//   desk.moveFast({{110, 100}, {120, 100}}); // many motions read in one frame
 //   desk.rightClick({120, 80});              // a pinned finger, or lifts the one under it
 //   desk.landTogether({{100, 80}, {300, 80}}); // pinned fingers that land in one touch event
 //   desk.key(SDLK_2);                        // upside down; desk.holdKey(SDLK_LEFT, 0.5) tilts
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 class DesktopInput {
 public:
@@ -41,6 +43,18 @@ public:
         e.motion.y = windowY(p);
         e.motion.state = leftDown_ ? SDL_BUTTON_LMASK : 0;
         push(e);
+    }
+    // A fast mouse: every motion to these points is on SDL's queue before the game's next frame.
+    void moveFast(const std::vector<engine::Point>& points) {
+        for (const engine::Point& p : points) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = windowX(p);
+            e.motion.y = windowY(p);
+            e.motion.state = leftDown_ ? SDL_BUTTON_LMASK : 0;
+            SDL_PushEvent(&e);
+        }
+        game_.frames(1);
     }
     void click(engine::Point p) {
         moveTo(p);

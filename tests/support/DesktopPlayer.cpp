@@ -1,7 +1,7 @@
 // Mouse and keys for the player's hands.
 #include "DesktopPlayer.h"
 
-#include <gtest/gtest.h>
+#include "backend/sdl/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,30 +16,25 @@ void DesktopPlayer::release(Point p) {
     desk_.release(p);
 }
 
-void DesktopPlayer::pin(Point p) {
-    desk_.rightClick(p);
-    pinned_.push_back(p);
-}
+std::vector<engine::Point> DesktopPlayer::pinned() const { return game_.runtime().pinnedFingers(); }
+
+void DesktopPlayer::pin(Point p) { desk_.rightClick(p); }
 
 void DesktopPlayer::unpin(Point p) {
     // A right click on the pinned finger nearest the point lifts it.
-    const auto nearest = std::min_element(pinned_.begin(), pinned_.end(), [&](Point a, Point b) {
+    const std::vector<Point> pins = pinned();
+    const auto nearest = std::min_element(pins.begin(), pins.end(), [&](Point a, Point b) {
         return std::hypot(a.x - p.x, a.y - p.y) < std::hypot(b.x - p.x, b.y - p.y);
     });
-    if (nearest == pinned_.end()) {
-        ADD_FAILURE() << "no finger is pinned";
-        return;
-    }
+    // None left: the game lifted them as it went on to the next stage or screen, as a player's
+    // hand would have been taken off.
+    if (nearest == pins.end()) return;
     desk_.rightClick(*nearest);
-    pinned_.erase(nearest);
 }
 
 void DesktopPlayer::pinTogether(const std::vector<Point>& points) {
     desk_.keyDown(SDLK_LCTRL);
-    for (Point p : points) {
-        desk_.rightClick(p);
-        pinned_.push_back(p);
-    }
+    for (Point p : points) desk_.rightClick(p);
     desk_.keyUp(SDLK_LCTRL);
 }
 
@@ -47,7 +42,6 @@ void DesktopPlayer::dragPinned(Point from, Point to, int steps) {
     desk_.keyDown(SDLK_LSHIFT);
     desk_.drag(from, to, steps);
     desk_.keyUp(SDLK_LSHIFT);
-    for (Point& p : pinned_) p = p + (to - from);
 }
 
 void DesktopPlayer::tiltTo(engine::Posture posture) {

@@ -29,7 +29,8 @@ public:
     void unpin(Point p) override;
     void pinTogether(const std::vector<Point>& points) override;
     void dragPinned(Point from, Point to, int steps = 10) override;
-    std::vector<Point> pinned() const override { return pinned_; }
+    // The input mapping's own pins: they lift by themselves when the game moves on.
+    std::vector<Point> pinned() const override;
     void tiltTo(engine::Posture posture) override;
     void turn(Turn way, int frames, bool fine = false) override;
     void shake() override { desk_.key(SDLK_s); }
@@ -42,5 +43,4 @@ public:
 
 private:
     DesktopInput desk_;
-    std::vector<Point> pinned_;
 };

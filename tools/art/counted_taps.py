@@ -57,50 +57,30 @@ def draw():
         line(70 + 46 * math.cos(math.radians(a)), 70 + 46 * math.sin(math.radians(a)), 70, 70, 2, "#f7d08a")
         for a in range(0, 360, 40)
     )
-    picture(
-        "68-orange.png",
-        140,
-        140,
-        "\n".join(
-            [
-                circle(70, 76, 58, ORANGE, 3.5),
-                *[
-                    circle(70 + dx, 76 + dy, 1.6, ORANGE_DARK, 0)
-                    for dx, dy in [(-30, -10), (20, -28), (-10, 30), (28, 18), (-34, 22), (6, -4), (38, -8)]
-                ],
-                path("M42,52 Q50,36 66,34", "none", 6, WHITE, 'opacity="0.45"'),
-                path("M70,20 L70,10", "none", 3.5),
-                path("M72,14 Q92,0 108,12 Q92,26 72,14 Z", GREEN, 2.5),
-            ]
-        ),
-    )
-    picture(
-        "68-sliceOrangeEdit.png",
-        170,
-        120,
-        "\n".join(
-            [
-                # Half an orange face up, and two wedges beside it: clearly not a whole orange.
-                f'<g transform="translate(64,64)">{circle(0, 0, 52, ORANGE, 3.5)}'
-                f'{circle(0, 0, 44, "#fbd38a", 0)}'
-                + "".join(
-                    path(
-                        f"M0,0 L{40 * math.cos(math.radians(a)):.1f},{40 * math.sin(math.radians(a)):.1f} "
-                        f"A40,40 0 0 1 "
-                        f"{40 * math.cos(math.radians(a + 40)):.1f},"
-                        f"{40 * math.sin(math.radians(a + 40)):.1f} Z",
-                        "#f7a53a",
-                        1.5,
-                        "#fde3b0",
-                    )
-                    for a in range(0, 360, 45)
-                )
-                + circle(0, 0, 4, "#fde3b0", 0)
-                + '</g>',
-                path("M124,40 A34,34 0 0 1 164,84 L124,84 Z", ORANGE, 3),
-                path("M128,48 A26,26 0 0 1 157,80 L128,80 Z", "#f7a53a", 1.5, "#fde3b0"),
-                path("M114,114 A26,26 0 0 1 166,114 Z", ORANGE, 3),
-                path("M120,112 A20,20 0 0 1 160,112 Z", "#f7a53a", 1.5, "#fde3b0"),
-            ]
-        ),
-    )
+    # Small: stage 61 lays it at half size beside the box, and its hit area there (its whole picture
+    # and 10 more on each side) must stop short of the box's right wall.
+    picture("68-orange.png", 48, 48, "\n".join([
+        circle(24, 26, 19.5, ORANGE, 3),
+        *[
+            circle(24 + dx, 26 + dy, 0.9, ORANGE_DARK, 0)
+            for dx, dy in [(-10, -3), (7, -9), (-3, 10), (10, 6), (-11, 8)]
+        ],
+        path("M14,18 Q17,12 23,11", "none", 3, WHITE, 'opacity="0.45"'),
+        path("M24,7 L24,3", "none", 2.5),
+        path("M25,5 Q32,0 38,4 Q32,9 25,5 Z", GREEN, 2),
+    ]))
+    # Drawn at 0.6 of its first size, so the half orange stays near the whole one's size.
+    picture("68-sliceOrangeEdit.png", 102, 72, '<g transform="scale(0.6)">' + "\n".join([
+        # Half an orange face up, and two wedges beside it: clearly not a whole orange.
+        f'<g transform="translate(64,64)">{circle(0, 0, 52, ORANGE, 3.5)}'
+        f'{circle(0, 0, 44, "#fbd38a", 0)}'
+        + "".join(path(f"M0,0 L{40 * math.cos(math.radians(a)):.1f},{40 * math.sin(math.radians(a)):.1f} "
+                       f"A40,40 0 0 1 {40 * math.cos(math.radians(a + 40)):.1f},"
+                       f"{40 * math.sin(math.radians(a + 40)):.1f} Z",
+                       "#f7a53a", 1.5, "#fde3b0") for a in range(0, 360, 45))
+        + circle(0, 0, 4, "#fde3b0", 0) + '</g>',
+        path("M124,40 A34,34 0 0 1 164,84 L124,84 Z", ORANGE, 3),
+        path("M128,48 A26,26 0 0 1 157,80 L128,80 Z", "#f7a53a", 1.5, "#fde3b0"),
+        path("M114,114 A26,26 0 0 1 166,114 Z", ORANGE, 3),
+        path("M120,112 A20,20 0 0 1 160,112 Z", "#f7a53a", 1.5, "#fde3b0"),
+    ]) + '</g>')

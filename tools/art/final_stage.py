@@ -52,10 +52,14 @@ def half(top):
 
 
 def crack():
-    """The crack across the egg at the height where it breaks, with a few short branches."""
+    """The crack across the egg at the height where it breaks, with a few short branches: kept
+    inside the egg's outline, so that it ends where the shell does."""
     main = "M" + zigzag(H - LOWER - 6, H - LOWER + 6)
     branches = ["M24,70 L20,60", "M48,70 L52,58 L48,52", "M60,80 L64,90", "M84,80 L88,88"]
-    return "\n".join([path(main, "none", 4, INK)] + [path(b, "none", 2.5, INK) for b in branches])
+    return (f'<defs><clipPath id="shell"><path d="{OUTLINE}"/></clipPath></defs>'
+            '<g clip-path="url(#shell)">'
+            + "\n".join([path(main, "none", 4, INK)] + [path(b, "none", 2.5, INK) for b in branches])
+            + '</g>')
 
 
 def draw():

@@ -57,16 +57,17 @@ def left_wire():
     # svg x = scene x + 144, svg y = 216 - scene y
     def at(x, y):
         return (x + 144, 216 - y)
-    # The battery stands clear of the stage number in the lower left corner.
+    # The battery stands clear of the stage number's tab in the lower left corner, with a gap above
+    # it (the tab reaches up to about y 22).
     battery = "\n".join([
-        rect(at(8, 78)[0], at(8, 78)[1], 50, 46, "#4a5560", 6, 3),
-        rect(at(8, 78)[0], at(8, 78)[1], 50, 14, ORANGE, 6, 3),
-        rect(at(28, 82)[0], at(28, 82)[1], 10, 5, GREY, 1, 2),
-        text(at(33, 50)[0], at(33, 50)[1], "+ -", 14, WHITE),
+        rect(at(8, 88)[0], at(8, 88)[1], 50, 46, "#4a5560", 6, 3),
+        rect(at(8, 88)[0], at(8, 88)[1], 50, 14, ORANGE, 6, 3),
+        rect(at(28, 92)[0], at(28, 92)[1], 10, 5, GREY, 1, 2),
+        text(at(33, 60)[0], at(33, 60)[1], "+ -", 14, WHITE),
     ])
     return "\n".join([
-        wire_line([at(33, 80), at(33, 90), at(18, 90), at(18, 212), at(238, 212)], RED),
-        wire_line([at(58, 44), at(80, 44), at(80, 34), at(138, 34)], RED),
+        wire_line([at(33, 90), at(33, 100), at(18, 100), at(18, 212), at(238, 212)], RED),
+        wire_line([at(58, 54), at(80, 54), at(80, 34), at(138, 34)], RED),
         bare_end(*at(138, 34), 1),
         battery,
     ])

@@ -12,8 +12,8 @@ from art.pen import (
 # The two ashtray pictures stand at different heights on the screen, (120, 160) and (120, 121.6), but
 # show the same ashtray in the same place: each is drawn in screen points (y down from the top of the
 # 480x320 screen) and shifted by its own corner, so the burning one covers its twin exactly until it
-# fades. The burning ends and their smoke fill the patch the player rubs: x 15 to 110, game y 65 to
-# 205 (screen y 115 to 255).
+# fades. The cigarettes, filters to tips, and their smoke lie inside the patch the player rubs: x 15
+# to 110, game y 65 to 205 (screen y 115 to 255).
 
 ON_W, ON_H = 230, 190           # centred at (120, 160): screen x 5 to 235, y 65 to 255
 OFF_W, OFF_H = 230, 110         # centred at (120, 121.6): screen x 5 to 235, y 143.4 to 253.4
@@ -63,15 +63,16 @@ def cigarette(x1, y1, x2, y2, lit):
     return f'<g transform="translate({x1},{y1}) rotate({angle:.1f})">{"".join(body)}</g>'
 
 
-def smoke_column(x, y, top, sway):
-    """Soft puffs rising from a tip at (x, y) up to screen y `top`, drifting by `sway`."""
+def smoke_column(x, y, top, sway, size=1.0):
+    """Soft puffs rising from a tip at (x, y) up to screen y `top`, drifting by `sway`; `size` scales
+    how wide the puffs grow."""
     puffs = []
     steps = 7
     for i in range(steps + 1):
         t = i / steps
         px = x + sway * math.sin(t * 3.4) - 6 * t
         py = y - (y - top) * t
-        r = 9 + 13 * t
+        r = (9 + 13 * t) * size
         puffs.append(
             circle(f"{px:.1f}", f"{py:.1f}", f"{r:.1f}", SMOKE, 0, extra=f'opacity="{0.75 - 0.35 * t:.2f}"')
         )
@@ -86,16 +87,17 @@ def smoke_column(x, y, top, sway):
 
 
 def burning_cigarettes():
-    """Three cigarettes propped in the ashtray's notches, tips up to the left, smoking hard."""
-    tips = [(40, 176), (62, 158), (88, 142)]
-    filters = [(172, 224), (184, 218), (196, 212)]
+    """Three cigarettes stood steeply in the left of the ashtray, tips up to the left, smoking hard:
+    filters, bodies, tips and smoke all inside the rub patch, so a rub anywhere on them counts."""
+    tips = [(30, 164), (50, 150), (72, 140)]
+    filters = [(80, 226), (90, 222), (100, 216)]
     return "\n".join([
         ashtray_back(),
         # A haze behind the smoke columns, so the whole patch over the dish reads as smoke.
         '<g opacity="0.45">' + "".join(circle(x, y, r, SMOKE, 0) for x, y, r in [
-            (34, 196, 24), (40, 166, 28), (56, 136, 30), (84, 122, 28), (98, 150, 22), (96, 182, 20),
-            (68, 196, 24), (28, 138, 20)]) + '</g>',
-        *[smoke_column(tx - 4, ty - 8, 92 + 8 * i, 12 - 5 * i) for i, (tx, ty) in enumerate(tips)],
+            (36, 200, 18), (38, 172, 20), (52, 146, 20), (78, 140, 18), (90, 166, 16), (88, 194, 16),
+            (62, 204, 18), (30, 142, 14)]) + '</g>',
+        *[smoke_column(tx - 4, ty - 8, 126 - 2 * i, 8 - 4 * i, 0.6) for i, (tx, ty) in enumerate(tips)],
         *[cigarette(fx, fy, tx, ty, True) for (fx, fy), (tx, ty) in zip(filters, tips)],
         ashtray_front(),
     ])

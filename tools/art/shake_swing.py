@@ -148,9 +148,11 @@ def champagne():
              "L-30,100 Q-30,70 -12,58 Z", GLASS, 3.5),
         path("M-11,2 L11,2 L12,40 L-12,40 Z", GOLD, 3),
         path("M-12,40 L12,40 L14,50 L-14,50 Z", "#c99b2c", 2.5),
-        rect(-26, 112, 52, 40, PAPER, 4, 2.5),
-        text(0, 126, "FIZZ", 13, RED_DARK),
-        line(-16, 140, 16, 140, 2, GOLD),
+        # The label high on the body, up by the shoulder, clear of the stage tab the bottle's foot
+        # reaches down to.
+        rect(-25, 90, 50, 34, PAPER, 4, 2.5),
+        text(0, 102, "FIZZ", 13, RED_DARK),
+        line(-15, 114, 15, 114, 2, GOLD),
         path("M-20,76 Q-24,100 -22,170", "none", 4, WHITE, 'opacity="0.35"'),
         path("M-13,2 L13,2", "none", 5, GLASS_DARK),
     ])

@@ -122,7 +122,8 @@ def draw():
         rect(x0 - 5, 153, x1 - x0 + 10, 10, YELLOW, 5, 2.5),
         *ticks,
         line(x1, 158, x1, 112, 3),
-        path(f"M{x1},112 L{x1 + 12},119 L{x1},127 Z", RED, 2.5),
+        # The flag at the end of the scale flies back over it, clear of the screen's right edge.
+        path(f"M{x1},112 L{x1 - 13},119 L{x1},127 Z", RED, 2.5),
         rect(128, 218, 220, 90, WHITE, 16, 3, extra='opacity="0.9"'),
         text(240, 104, "How far you have come", 16, BROWN, weight="normal"),
     ]))

@@ -110,6 +110,9 @@ def shoes():
 # --- DropPhone ---------------------------------------------------------------------------------------
 
 PHONE_W, PHONE_H = 66, 130
+# The phone is drawn smaller than its picture: it lands with its middle 35 above the bottom edge,
+# turned 75 degrees, and at this size it lies wholly on the screen there.
+PHONE_DRAWN = 0.7
 
 
 def phone_body(cracked=False):
@@ -140,12 +143,13 @@ def phone_body(cracked=False):
 
 
 def phone():
-    return f'<g transform="translate({PHONE_W / 2} {PHONE_H / 2})">{phone_body()}</g>'
+    return f'<g transform="translate({PHONE_W / 2} {PHONE_H / 2}) scale({PHONE_DRAWN})">{phone_body()}</g>'
 
 
 # The phone lands turned 75 degrees clockwise; its picture is that turned phone's bounding box.
-CRACKED_W = math.ceil(PHONE_H * math.sin(math.radians(75)) + PHONE_W * math.cos(math.radians(75))) + 2
-CRACKED_H = math.ceil(PHONE_H * math.cos(math.radians(75)) + PHONE_W * math.sin(math.radians(75))) + 2
+_DRAWN_W, _DRAWN_H = PHONE_W * PHONE_DRAWN, PHONE_H * PHONE_DRAWN
+CRACKED_W = math.ceil(_DRAWN_H * math.sin(math.radians(75)) + _DRAWN_W * math.cos(math.radians(75))) + 2
+CRACKED_H = math.ceil(_DRAWN_H * math.cos(math.radians(75)) + _DRAWN_W * math.sin(math.radians(75))) + 2
 
 
 def cracked_phone():
@@ -153,7 +157,8 @@ def cracked_phone():
         path(f"M{x},{y} l8,-4 l-2,7 Z", SCREEN, 1.5)
         for x, y in [(12, CRACKED_H - 12), (CRACKED_W - 26, CRACKED_H - 8)]
     ]
-    return (f'<g transform="translate({CRACKED_W / 2} {CRACKED_H / 2}) rotate(75)">{phone_body(True)}</g>\n'
+    return (f'<g transform="translate({CRACKED_W / 2} {CRACKED_H / 2}) rotate(75) scale({PHONE_DRAWN})">'
+            f'{phone_body(True)}</g>\n'
             + "\n".join(shards))
 
 
