@@ -98,6 +98,7 @@ void TouchDispatcher::handle(const std::vector<Change>& changes) {
 
     if (isDelivering()) {
         ++delivering_;
+        eventEnded_ = false;
         {
             HandlerList::Walk holdTargeted(targeted_);
             HandlerList::Walk holdAll(standard_);
@@ -136,7 +137,7 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
             if (phase != TouchPhase::Began && held == h.claimed.end()) return true;
             // A handler asked for a scene change: the leaving scene hears nothing more of this
             // event, whichever finger or phase is still to come.
-            if (suspended_) return false;
+            if (suspended_ || eventEnded_) return false;
             Ptr<Node> keep(h.delegate->touchNode());
             switch (phase) {
             case TouchPhase::Began:
@@ -165,9 +166,9 @@ void TouchDispatcher::deliver(TouchPhase phase, const TouchSet& changed) {
         });
         if (!swallowed) leftover_.push_back(touch);
     }
-    if (leftover_.empty() || suspended_) return;
+    if (leftover_.empty() || suspended_ || eventEnded_) return;
     standard_.forEach([&](Handler& h) {
-        if (suspended_) return false;
+        if (suspended_ || eventEnded_) return false;
         Ptr<Node> keep(h.delegate->touchNode());
         switch (phase) {
         case TouchPhase::Began: h.delegate->touchesBegan(leftover_, event); break;

@@ -15,7 +15,8 @@
 // and end. When the delivery ends, removals are swept first, then additions are put in place.
 // While disabled (an alert) or suspended (a scene transition) events reach no handler. A handler
 // that asks for a scene change suspends delivery at once: no further touch of that event, in any
-// phase, reaches a handler of the scene that is leaving.
+// phase, reaches a handler of the scene that is leaving. An alert asked for in a handler ends the
+// event the same way (endEvent): the alert takes the screen before the rest of the touch acts.
 // The event's allTouches() holds every finger on the screen, in the order they began.
 #pragma once
 
@@ -58,6 +59,11 @@ public:
     void handle(const std::vector<Change>& changes);
     // Cancels every finger that is down (focus lost, an alert shown).
     void cancelAll();
+    // The rest of the event being delivered reaches no handler: an alert was asked for, and it
+    // takes the screen before anything else of this touch acts on the game.
+    void endEvent() {
+        if (delivering_ > 0) eventEnded_ = true;
+    }
 
     // Every finger on the screen now, in the order they began.
     const TouchSet& allTouches() const { return all_; }
@@ -94,6 +100,7 @@ private:
     std::vector<std::vector<Change>> queued_; // events sent from inside a delivery
     bool enabled_ = true;
     bool suspended_ = false;
+    bool eventEnded_ = false; // endEvent() during the current delivery
     int nextTouchId_ = 1;
     std::map<int, Ptr<Touch>> fingers_; // platform finger id -> touch
     TouchSet all_;

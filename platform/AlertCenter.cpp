@@ -81,6 +81,9 @@ AlertCenter::AlertCenter() = default;
 AlertCenter::~AlertCenter() = default;
 
 void AlertCenter::show(const AlertView& alert) {
+    // Modal from the moment it is asked for: no later finger of a touch being delivered acts on
+    // the screen under it.
+    engine::Director::get().touchDispatcher().endEvent();
     queue_.push_back(alert);
     if (queue_.size() == 1) stale_ = true;
 }

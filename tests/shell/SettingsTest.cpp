@@ -119,18 +119,24 @@ TEST(SettingsScreen, ResetAsksThenYesPlaysFromTheFirstStageWithTwoClicks) {
     EXPECT_EQ(game.data().stageIdx(), 0);
 }
 
-// Back and Reset Score in one touch event: the way back ends the event, so no reset alert opens
-// over the menu and the progress stays.
-TEST(SettingsScreen, BackAndResetInOneTouchGoBackOnly) {
-    Game game(withSwitches(true, true, true));
-    Settings* s = openSettings(game);
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(game.touch({{1, engine::TouchPhase::Began, s->menu()->position()},
-                            {2, engine::TouchPhase::Began, s->reset()->position()}}));
-    ASSERT_TRUE(game.finishTransition());
-    EXPECT_EQ(game.state()["scene"], Json("MainMenu"));
-    EXPECT_EQ(game.state()["alerts/#"], Json(0));
-    EXPECT_EQ(game.data().stageIdx(), 7);
+// Back and Reset Score in one touch event: whichever comes first ends the event. The way back
+// first: no reset alert opens over the menu. The reset first: its alert is modal from the moment
+// it is asked for, so the settings stay under it. Either way the progress stays.
+TEST(SettingsScreen, BackAndResetInOneTouchTheFirstWins) {
+    for (const bool backFirst : {true, false}) {
+        SCOPED_TRACE(backFirst ? "Back, then Reset Score" : "Reset Score, then Back");
+        Game game(withSwitches(true, true, true));
+        Settings* s = openSettings(game);
+        ASSERT_NE(s, nullptr);
+        engine::Point first = s->menu()->position(), second = s->reset()->position();
+        if (!backFirst) std::swap(first, second);
+        ASSERT_TRUE(
+            game.touch({{1, engine::TouchPhase::Began, first}, {2, engine::TouchPhase::Began, second}}));
+        ASSERT_TRUE(game.finishTransition());
+        EXPECT_EQ(game.state()["scene"], Json(backFirst ? "MainMenu" : "Settings"));
+        EXPECT_EQ(game.state()["alerts/#"], Json(backFirst ? 0 : 1));
+        EXPECT_EQ(game.data().stageIdx(), 7);
+    }
 }
 
 // The run that a reset starts counts its checkpoints as a first run from the menu's Play does:

@@ -293,48 +293,44 @@ TEST(PauseLayerInGame, SoundOnClicksAndSoundOffIsSilent) {
 }
 
 // Two fingers in one touch event: the first starts the slide to the main menu, the second would
-// restart the tick in the scene that is leaving (resume, or the hint's alerts answered after the
-// slide began). With a few ticks of life left the tick would run out during the slide and ask
-// for the fail screen from inside the outgoing scene.
+// restart the tick in the scene that is leaving. With a few ticks of life left the tick would run
+// out during the slide and ask for the fail screen from inside the outgoing scene.
 TEST(StageHeaderInGame, ASceneLeavingForTheMenuTakesNoSecondButtonAndKeepsItsTickStopped) {
     using Change = automation::Game::TouchChange;
-    const struct {
-        const char* name;
-        bool throughHint;
-        std::vector<int> alertPresses;
-    } cases[] = {
-        {"menu and resume", false, {}},
-        {"hint and the hidden menu, then No", true, {0}},
-        {"hint and the hidden menu, then Yes", true, {1}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        automation::Game game(atStage(0, 1));
-        game.enterStageScene();
-        StageHeader* bar = game.stageHeader();
-        Point first;
-        if (c.throughHint) {
-            Data::get().setLife(39);
-            game.wait(0.2);
-            ASSERT_TRUE(bar->hintBtn()->isVisible());
-            first = bar->hintBtn()->position();
-        } else {
-            game.tap(bar->pause()->position());
-            ASSERT_TRUE(bar->isPausing());
-            first = bar->pauselayer()->menu()->position();
-        }
-        const Point second =
-            c.throughHint ? bar->pauselayer()->menu()->position() : bar->pauselayer()->resume()->position();
-        Data::get().setLife(0.3f); // two ticks
-        Data::get().setIq(20);
-        ASSERT_TRUE(game.touch(
-            {Change{1, engine::TouchPhase::Began, first}, Change{2, engine::TouchPhase::Began, second}}));
-        for (int button : c.alertPresses) ASSERT_TRUE(game.pressAlert(button));
-        game.wait(1);
+    automation::Game game(atStage(0, 1));
+    game.enterStageScene();
+    StageHeader* bar = game.stageHeader();
+    game.tap(bar->pause()->position());
+    ASSERT_TRUE(bar->isPausing());
+    Data::get().setLife(0.3f); // two ticks
+    Data::get().setIq(20);
+    ASSERT_TRUE(game.touch({Change{1, engine::TouchPhase::Began, bar->pauselayer()->menu()->position()},
+                            Change{2, engine::TouchPhase::Began, bar->pauselayer()->resume()->position()}}));
+    game.wait(1);
 
-        EXPECT_EQ(game.state()["scene"].asString(), "MainMenu");
-        EXPECT_FALSE(game.hasAlert());
-        EXPECT_EQ(Data::get().life(), 0.3f) << "no tick ran in the leaving scene";
-        EXPECT_EQ(Data::get().iq(), 20.0f) << "no hint was paid for on the way out";
-    }
+    EXPECT_EQ(game.state()["scene"].asString(), "MainMenu");
+    EXPECT_FALSE(game.hasAlert());
+    EXPECT_EQ(Data::get().life(), 0.3f) << "no tick ran in the leaving scene";
+    EXPECT_EQ(Data::get().iq(), 20.0f);
+}
+
+// The hint and, in the same touch event, the hidden overlay's menu button: the hint's alert is
+// modal from the moment it is asked for, so the second finger acts on nothing under it.
+TEST(StageHeaderInGame, TheHintsAlertTakesTheScreenBeforeTheRestOfItsTouch) {
+    using Change = automation::Game::TouchChange;
+    automation::Game game(atStage(0, 1));
+    game.enterStageScene();
+    StageHeader* bar = game.stageHeader();
+    Data::get().setLife(39);
+    game.wait(0.2);
+    ASSERT_TRUE(bar->hintBtn()->isVisible());
+    Data::get().setIq(20);
+    ASSERT_TRUE(game.touch({Change{1, engine::TouchPhase::Began, bar->hintBtn()->position()},
+                            Change{2, engine::TouchPhase::Began, bar->pauselayer()->menu()->position()}}));
+    game.frames(1);
+
+    EXPECT_EQ(game.state()["scene"].asString(), "StageScene");
+    EXPECT_FALSE(game.state()["transition"].asBool());
+    EXPECT_EQ(game.state()["alerts/#"], automation::Json(1));
+    EXPECT_EQ(Data::get().iq(), 20.0f) << "nothing paid before the alert is answered";
 }
