@@ -128,13 +128,26 @@ void UserDefaults::load() {
     readBytes_ = std::move(bytes);
 }
 
-std::string UserDefaults::damagedCopyName() const {
+// A free name beside the store, or "" with `problem` set: any error while looking (a folder that
+// cannot be searched, a name too long for the system) ends the search, as does a long run of taken
+// names, so the start never spins here.
+std::string UserDefaults::damagedCopyName(std::string& problem) const {
     const std::string path = filePath();
-    std::string target = path + ".damaged-" + timestamp();
-    std::error_code ec;
-    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
-        target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
-    return target;
+    const std::string stem = path + ".damaged-" + timestamp();
+    constexpr int kMaxTries = 1000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string target = n == 1 ? stem : stem + "-" + std::to_string(n);
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(target, ec);
+        if (status.type() == fs::file_type::not_found) return target;
+        if (ec) {
+            problem = "no name for a copy could be found beside it (" + target + ": " + ec.message() + ")";
+            return {};
+        }
+    }
+    problem = "no free name for a copy was found beside it (" + stem + " and " +
+              std::to_string(kMaxTries - 1) + " more are taken)";
+    return {};
 }
 
 // Saves that never reached their rename; the store file itself is still whole. Only regular files
@@ -168,13 +181,16 @@ void UserDefaults::removeUnfinishedSaves() {
 
 void UserDefaults::moveAside(const std::string& problem) {
     const std::string path = filePath();
-    const std::string target = damagedCopyName();
-    const int renamed =
-        rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
+    std::string why;
+    const std::string target = damagedCopyName(why);
+    const int renamed = target.empty() ? -1
+                        : rename_      ? rename_(path.c_str(), target.c_str())
+                                       : std::rename(path.c_str(), target.c_str());
     if (renamed != 0) {
+        if (why.empty()) why = std::strerror(errno);
         saveBlocked_ = true;
         Console::warn(path + ": the saved progress is unreadable (" + problem +
-                      ") and could not be moved aside (" + std::strerror(errno) +
+                      ") and could not be moved aside (" + why +
                       "); starting as on a first launch without saving, so the file is kept");
         return;
     }
@@ -184,17 +200,20 @@ void UserDefaults::moveAside(const std::string& problem) {
 
 bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& consequence) {
     const std::string path = filePath();
-    const std::string target = damagedCopyName();
+    std::string why;
+    const std::string target = damagedCopyName(why);
     // A new file of its own (never over another), flushed before the save that replaces the store.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd =
+        target.empty() ? -1 : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool kept =
         fd >= 0 && StoreWriter::writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
     const int saved = errno;
     if (fd >= 0 && ::close(fd) != 0) kept = false;
     if (!kept) {
         if (fd >= 0) ::unlink(target.c_str());
+        if (why.empty()) why = std::strerror(saved);
         saveBlocked_ = true;
-        Console::warn(path + ": " + problem + "; a copy could not be kept (" + std::strerror(saved) +
+        Console::warn(path + ": " + problem + "; a copy could not be kept (" + why +
                       "), so the game will not save over the file");
         return false;
     }

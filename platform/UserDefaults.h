@@ -86,7 +86,7 @@ private:
     void load();
     void removeUnfinishedSaves();
     void moveAside(const std::string& problem);
-    std::string damagedCopyName() const;
+    std::string damagedCopyName(std::string& problem) const;
     void reportProblems();
     void finishWrites();
 

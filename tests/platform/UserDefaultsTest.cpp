@@ -215,6 +215,40 @@ TEST_F(UserDefaultsTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
     alarm(0);
 }
 
+// A folder so deep that the store's own name still fits the system's limit but no copy's name does:
+// looking for a free name fails at once, and the start goes on without saving over the file.
+TEST_F(UserDefaultsTest, NoRoomForACopysNameEndsTheSearchWithAMessage) {
+    namespace fs = std::filesystem;
+    alarm(20); // an endless search ends the test rather than hanging it
+    std::string deep = folder.path();
+    const size_t length = PATH_MAX - 1 - std::string("/defaults.plist").size();
+    while (deep.size() < length)
+        deep += "/" + std::string(std::min<size_t>(200, length - deep.size() - 1), 'd');
+    ASSERT_EQ(deep.size(), length);
+    fs::create_directories(deep);
+    const std::string file = deep + "/defaults.plist";
+    for (const char* bytes :
+         {"garbage", "<plist><dict><key>stageIdx</key><integer>3</integer></dict></plist>"}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(file, std::ios::binary) << bytes;
+        Console::clear();
+        UserDefaults store;
+        store.open(deep);
+        if (store.hasValue("stageIdx")) {
+            EXPECT_FALSE(store.keepCopyAside("a test problem", "going on"));
+        }
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find(file + ": "), std::string::npos) << Console::warnings()[0];
+        EXPECT_NE(Console::warnings()[0].find("File name too long"), std::string::npos)
+            << Console::warnings()[0];
+        store.setInteger(4, "stageIdx");
+        EXPECT_FALSE(saveNow(store));
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
+    alarm(0);
+}
+
 TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
     folder.write("defaults.plist", "garbage");
     UserDefaults store;
