@@ -21,6 +21,7 @@
 #include <mutex>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -298,6 +299,31 @@ TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
 // Saves are written while the game goes on: those asked during a slow write wait for it and only
 // the latest of them is written next, so the file never goes back to an older store; a store
 // that goes away (as the game quits) first puts on disk everything it was asked to save.
+// A file-size limit below the store's size fails the save as a full disk does: reported, the
+// partial file removed, the previous save kept, and the game still running.
+TEST_F(UserDefaultsTest, AFileSizeLimitFailsTheSaveWithoutEndingTheGame) {
+    UserDefaults store = relaunch();
+    store.setInteger(5, "stageIdx");
+    ASSERT_TRUE(saveNow(store));
+    const std::string saved = folder.read("defaults.plist");
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = saved.size() + 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Console::clear();
+    for (int i = 0; i < 100; ++i) store.setInteger(i, "key" + std::to_string(i));
+    const bool written = saveNow(store);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+    EXPECT_EQ(folder.read("defaults.plist"), saved);
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("File too large"), std::string::npos) << Console::warnings()[0];
+}
+
 TEST_F(UserDefaultsTest, SavesReachTheFileInOrderAndAllOfThemBeforeTheStoreGoes) {
     std::mutex mutex;
     std::condition_variable released;
