@@ -1,4 +1,4 @@
-// The stored record: first launch, the 16-bit wrap on load, missing keys, what a save writes,
+// The stored record: first launch, the 16-bit wrap on load, damaged and missing keys, what a save writes,
 // what a reset keeps, and when the rating prompt is due.
 #include "Data.h"
 
@@ -75,7 +75,7 @@ TEST_F(DataTest, AFreshStoreGetsTheFirstLaunchRecordAndTheNextLaunchLoadsIt) {
         EXPECT_TRUE(store().hasValue(key)) << key;
 }
 
-TEST_F(DataTest, LoadKeepsTheLow16BitsAndReadsMissingKeysAsZero) {
+TEST_F(DataTest, LoadKeepsTheLow16BitsAndGivesMissingKeysTheirFirstLaunchValues) {
     struct Case {
         const char* key;
         int64_t stored; // INT64_MIN: the key is removed
@@ -90,9 +90,9 @@ TEST_F(DataTest, LoadKeepsTheLow16BitsAndReadsMissingKeysAsZero) {
         {"checkptNum", -1, [](const Data& d) { return d.checkptNum(); }, -1},
         {"maxNumOfStages", 65616, [](const Data& d) { return d.maxNumOfStages(); }, 80},
         {"numOfRatingPrompted", 65536, [](const Data& d) { return d.numOfRatingPrompted(); }, 65536},
-        {"life", kMissing, [](const Data& d) { return d.life(); }, 0},
-        {"maxNumOfStages", kMissing, [](const Data& d) { return d.maxNumOfStages(); }, 0},
-        {"settingSound", kMissing, [](const Data& d) { return d.settingSound(); }, 0},
+        {"life", kMissing, [](const Data& d) { return d.life(); }, 100},
+        {"maxNumOfStages", kMissing, [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        {"settingSound", kMissing, [](const Data& d) { return d.settingSound(); }, 1},
     };
     for (const Case& c : cases) {
         Data::clearForTests();
@@ -294,6 +294,13 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
         {"maxNumOfStages", "<dict/>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
         {"settingMusic", "<string>NO</string>", [](const Data& d) { return d.settingMusic(); }, 1},
         {"settingSound", "<real>nan</real>", [](const Data& d) { return d.settingSound(); }, 1},
+        // A key missing beside "stageIdx" (its name damaged) is damaged too.
+        {"life", "", life, 100},
+        {"iq", "", iq, 0},
+        {"checkptNum", "", [](const Data& d) { return d.checkptNum(); }, -1},
+        {"stageNum", "", [](const Data& d) { return d.stageNum(); }, 1},
+        {"maxNumOfStages", "", [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        {"settingVibration", "", [](const Data& d) { return d.settingVibration(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.element);
