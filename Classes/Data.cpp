@@ -50,7 +50,15 @@ void Data::clearForTests() {
 namespace {
 
 std::string kindName(const platform::PlistValue& v) {
+    if (v.isBadNumber()) {
+        std::string text;
+        for (char c : std::get<platform::PlistBadNumber>(v.storage()).text.substr(0, 32))
+            text += (c >= 0x20 && c < 0x7F) ? c : '?';
+        return "\"" + text + "\", not a number";
+    }
     if (v.isString()) return "a string";
+    if (v.isDate()) return "a date";
+    if (v.isData()) return "data";
     if (v.isArray()) return "an array";
     if (v.isDict()) return "a dictionary";
     return "neither a number nor a boolean";

@@ -30,27 +30,11 @@ namespace {
 // Saves are written to "<store>.saving-XXXXXX"; earlier versions used "<store>.saving".
 constexpr const char* kSavingSuffix = ".saving";
 
-plist_t toPlist(const PlistValue& value) {
-    const auto& v = value.storage();
-    if (const auto* s = std::get_if<std::string>(&v)) return plist_new_string(s->c_str());
-    if (const auto* i = std::get_if<int64_t>(&v)) return plist_new_uint(static_cast<uint64_t>(*i));
-    if (const auto* d = std::get_if<double>(&v)) return plist_new_real(*d);
-    if (const auto* b = std::get_if<bool>(&v)) return plist_new_bool(*b ? 1 : 0);
-    if (const auto* a = std::get_if<PlistArray>(&v)) {
-        plist_t array = plist_new_array();
-        for (const PlistValue& item : *a) {
-            if (plist_t p = toPlist(item)) plist_array_append_item(array, p);
-        }
-        return array;
-    }
-    if (const auto* d = std::get_if<PlistDict>(&v)) {
-        plist_t dict = plist_new_dict();
-        for (const auto& [key, item] : *d) {
-            if (plist_t p = toPlist(item)) plist_dict_set_item(dict, key.c_str(), p);
-        }
-        return dict;
-    }
-    return nullptr;
+// A key as a message shows it: bytes outside printable ASCII as '?'.
+std::string shownKey(const std::string& key) {
+    std::string out = "\"";
+    for (char c : key.substr(0, 64)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    return out + (key.size() > 64 ? "...\"" : "\"");
 }
 
 std::string timestamp() {
@@ -78,6 +62,8 @@ void UserDefaults::open(const std::string& directory) {
     directory_ = directory;
     values_.clear();
     readBytes_.clear();
+    unsaveable_.clear();
+    keptCopy_.clear();
     dirty_ = false;
     saveBlocked_ = false;
     opened_ = true;
@@ -89,6 +75,8 @@ void UserDefaults::reset() {
     directory_.clear();
     values_.clear();
     readBytes_.clear();
+    unsaveable_.clear();
+    keptCopy_.clear();
     opened_ = false;
     dirty_ = false;
     saveBlocked_ = false;
@@ -115,7 +103,8 @@ void UserDefaults::load() {
     case PropertyList::FileStatus::Read: break;
     }
     std::string error;
-    std::optional<PlistValue> root = PropertyList::parse(bytes, &error);
+    std::vector<std::pair<std::string, std::string>> unsaveable;
+    std::optional<PlistValue> root = PropertyList::parse(bytes, &error, &unsaveable);
     if (!root) {
         moveAside(error);
         return;
@@ -125,6 +114,7 @@ void UserDefaults::load() {
         return;
     }
     for (const auto& [key, value] : root->asDict()) values_[key] = value;
+    for (auto& [key, why] : unsaveable) unsaveable_[key] = std::move(why);
     readBytes_ = std::move(bytes);
 }
 
@@ -217,6 +207,7 @@ bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& 
                       "), so the game will not save over the file");
         return false;
     }
+    keptCopy_ = target;
     Console::warn(path + ": " + problem + "; kept a copy as " + target + " and " + consequence);
     return true;
 }
@@ -230,6 +221,7 @@ int64_t UserDefaults::integerForKey(const std::string& key) {
 void UserDefaults::setInteger(int64_t value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(value);
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -249,6 +241,7 @@ float UserDefaults::toFloat(double d) {
 void UserDefaults::setFloat(float value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(static_cast<double>(value));
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -261,6 +254,7 @@ bool UserDefaults::boolForKey(const std::string& key) {
 void UserDefaults::setBool(bool value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(value);
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -277,6 +271,7 @@ const PlistValue* UserDefaults::valueForKey(const std::string& key) {
 
 void UserDefaults::removeValue(const std::string& key) {
     ensureOpen();
+    unsaveable_.erase(key);
     if (values_.erase(key)) dirty_ = true;
 }
 
@@ -290,24 +285,40 @@ bool UserDefaults::synchronize() {
         return false;
     }
     const std::string path = filePath();
-    plist_t dict = plist_new_dict();
-    for (const auto& [key, value] : values_) {
-        if (plist_t p = toPlist(value)) plist_dict_set_item(dict, key.c_str(), p);
-    }
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(dict, &xml, &length);
-    plist_free(dict);
+    if (!unsaveable_.empty() && !leaveOutUnsaveable()) return false;
+    const PlistDict entries(values_.begin(), values_.end());
+    std::string error;
+    std::optional<std::string> xml = PropertyList::toXml(entries, &error);
     if (!xml) {
-        Console::warn(path + ": the store could not be turned into a property list; not saved");
+        Console::warn(path + ": " + error + "; not saved");
         return false;
     }
-    std::string bytes(xml, length);
-    plist_to_xml_free(xml);
+    std::string bytes = std::move(*xml);
 
     if (!writer_) writer_ = std::make_unique<StoreWriter>();
     writer_->write(directory_, path, std::move(bytes), rename_);
     dirty_ = false;
+    return true;
+}
+
+// Values read from the file that a save would not write back as they are (a damaged number, text
+// an XML file cannot hold, a kind the writer renders otherwise): the file is kept as a copy before
+// the first save, and the store goes on without them.
+bool UserDefaults::leaveOutUnsaveable() {
+    std::string problem;
+    for (const auto& [key, why] : unsaveable_)
+        problem += (problem.empty() ? "" : ", ") + shownKey(key) + " " + why;
+    problem = "the saved " + problem;
+    const std::string consequence =
+        "leaving " + std::string(unsaveable_.size() == 1 ? "it" : "them") + " out of the store";
+    if (keptCopy_.empty()) {
+        if (!keepCopyAside(problem, consequence)) return false;
+    } else {
+        Console::warn(filePath() + ": " + problem + "; the copy kept as " + keptCopy_ + " holds " +
+                      (unsaveable_.size() == 1 ? "it" : "them") + ", " + consequence);
+    }
+    for (const auto& entry : unsaveable_) values_.erase(entry.first);
+    unsaveable_.clear();
     return true;
 }
 

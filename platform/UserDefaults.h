@@ -89,6 +89,7 @@ private:
     std::string damagedCopyName(std::string& problem) const;
     void reportProblems();
     void finishWrites();
+    bool leaveOutUnsaveable();
 
     std::string directory_;
     bool opened_ = false;
@@ -98,6 +99,10 @@ private:
     std::map<std::string, PlistValue> values_;
     // The file's bytes as this store read them (for keepCopyAside).
     std::string readBytes_;
+    // Keys read whose values a save would not write back as they are, with the reason.
+    std::map<std::string, std::string> unsaveable_;
+    // The copy keepCopyAside kept of the file read, if any.
+    std::string keptCopy_;
     RenameFunction rename_;
     // Started by the first save; a new one for every folder opened.
     std::unique_ptr<StoreWriter> writer_;

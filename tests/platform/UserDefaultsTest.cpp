@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <plist/plist.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -38,6 +40,47 @@ std::string nested(int depth) {
     return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stageIdx</key><integer>3</integer>"
            "<key>a</key>" +
            body + "</dict></plist>";
+}
+
+// Whether a saved file is text an XML reader takes: UTF-8, and no control character but a tab and a
+// line feed.
+bool isWellFormedText(const std::string& xml) {
+    for (size_t i = 0; i < xml.size();) {
+        const auto c = static_cast<unsigned char>(xml[i]);
+        if (c < 0x20 && c != '\t' && c != '\n') return false;
+        const size_t length = c < 0x80             ? 1
+                              : (c & 0xE0) == 0xC0 ? 2
+                              : (c & 0xF0) == 0xE0 ? 3
+                              : (c & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || (length == 2 && c < 0xC2) || i + length > xml.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(xml[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A store holding "stageIdx" 3, `element` under "foreign" and a plain foreign string under "other".
+std::string storeWithForeign(const std::string& element) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>stageIdx</key><integer>3</integer>\n\t<key>foreign</key>" +
+           element + "\n\t<key>other</key><string>kept</string>\n</dict>\n</plist>\n";
+}
+
+// The binary list of a dictionary holding "stageIdx" 3 and the string `text` under "foreign".
+std::string binaryStoreWithString(const std::string& text) {
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "stageIdx", plist_new_uint(3));
+    plist_dict_set_item(dict, "foreign", plist_new_string(text.c_str()));
+    plist_dict_set_item(dict, "other", plist_new_string("kept"));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &bytes, &length);
+    plist_free(dict);
+    std::string out(bytes, length);
+    plist_to_bin_free(bytes);
+    return out;
 }
 
 // A save as a reader of the file sees it: asked, then on disk.
@@ -129,6 +172,88 @@ TEST_F(UserDefaultsTest, ValuesOfAnotherKindAreConverted) {
     EXPECT_TRUE(store.boolForKey("c"));
     EXPECT_EQ(store.integerForKey("d"), 0);
     EXPECT_TRUE(store.hasValue("d"));
+}
+
+// Keys the game does not use are someone else's: a load and a save leave each value as it was,
+// whatever its kind, and the file stays well-formed XML.
+TEST_F(UserDefaultsTest, ForeignValuesOfEveryKindSurviveALoadAndASave) {
+    const char* elements[] = {
+        "<date>2011-03-04T05:06:07Z</date>",
+        "<data>AAEC/w==</data>",
+        "<integer>18446744073709551615</integer>",
+        "<integer>-9223372036854775808</integer>",
+        "<integer> 42 </integer>",
+        "<real>0.30000000000000004</real>",
+        "<real>-1e-300</real>",
+        "<string>a &amp; b &lt;c&gt; \"q\" caf\xC3\xA9 \xF0\x9F\x90\xA3 tab\there\nline</string>",
+        "<array><date>1990-01-01T00:00:00Z</date><data></data>"
+        "<dict><key>k</key><integer>18446744073709551615</integer></dict></array>",
+    };
+    for (const char* element : elements) {
+        SCOPED_TRACE(element);
+        const std::string text = storeWithForeign(element);
+        TempFolder here;
+        here.write("defaults.plist", text);
+        Console::clear();
+        {
+            UserDefaults store;
+            store.open(here.path());
+            store.setInteger(4, "stageIdx");
+            ASSERT_TRUE(saveNow(store));
+        }
+        const std::string saved = here.read("defaults.plist");
+        EXPECT_TRUE(isWellFormedText(saved)) << saved;
+        const auto before = platform::PropertyList::parse(text);
+        const auto after = platform::PropertyList::parse(saved);
+        ASSERT_TRUE(before && after);
+        ASSERT_NE(after->find("foreign"), nullptr) << saved;
+        EXPECT_TRUE(*after->find("foreign") == *before->find("foreign")) << saved;
+        EXPECT_EQ(after->find("stageIdx")->asInteger(), 4);
+        EXPECT_EQ(here.names(), std::vector<std::string>{"defaults.plist"});
+        EXPECT_TRUE(Console::warnings().empty()) << Console::warnings()[0];
+    }
+}
+
+// A value a save could not write back as it is (a damaged number, text XML cannot hold) is kept in
+// a copy of the file before the first save, named, and left out; everything else is saved.
+TEST_F(UserDefaultsTest, AForeignValueASaveWouldChangeIsKeptInACopyFirst) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a damaged number", storeWithForeign("<integer>31x2.5</integer>")},
+        {"an empty number", storeWithForeign("<real></real>")},
+        {"a byte that is not UTF-8", storeWithForeign("<string>caf\xE9</string>")},
+        {"a carriage return", storeWithForeign("<string>a\r\nb</string>")},
+        {"a control character, in a binary list", binaryStoreWithString("a\x01z")},
+        {"a control character in a nested name", storeWithForeign("<dict><key>k\x02</key><true/></dict>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        here.write("defaults.plist", c.bytes);
+        Console::clear();
+        UserDefaults store;
+        store.open(here.path());
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(4, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+
+        const auto names = here.names();
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(here.read(names[1]), c.bytes) << "the copy holds the file as it was";
+        const std::string saved = here.read("defaults.plist");
+        EXPECT_TRUE(isWellFormedText(saved)) << saved;
+        const auto after = platform::PropertyList::parse(saved);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->find("foreign"), nullptr);
+        ASSERT_NE(after->find("other"), nullptr);
+        EXPECT_EQ(after->find("other")->asString(), "kept");
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find("\"foreign\""), std::string::npos) << Console::warnings()[0];
+        EXPECT_NE(Console::warnings()[0].find(here.file(names[1])), std::string::npos)
+            << Console::warnings()[0];
+    }
 }
 
 TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {

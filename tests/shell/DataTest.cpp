@@ -243,6 +243,8 @@ TEST_F(DataTest, ARecordWithoutAUsableStageIndexStartsAsNewButIsKeptAside) {
         {"one damaged byte in the key", storeText({}, {"stageIdx", "stageIdy"}), "has no \"stageIdx\""},
         {"a string", storeText({{"stageIdx", "<string>41</string>"}}), "\"stageIdx\" is a string"},
         {"a real that is not a number", storeText({{"stageIdx", "<real>nan</real>"}}), "\"stageIdx\" is nan"},
+        {"a damaged byte in the number", storeText({{"stageIdx", "<integer>4x1</integer>"}}),
+         "\"stageIdx\" is \"4x1\", not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,6 +296,13 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
         {"maxNumOfStages", "<dict/>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
         {"settingMusic", "<string>NO</string>", [](const Data& d) { return d.settingMusic(); }, 1},
         {"settingSound", "<real>nan</real>", [](const Data& d) { return d.settingSound(); }, 1},
+        // A number whose text is not a number as a whole, whatever it begins with.
+        {"iq", "<real>31x2.5</real>", iq, 0},
+        {"life", "<real>-</real>", life, 100},
+        {"life", "<real>5<!-- 0 --></real>", life, 100},
+        {"stageNum", "<integer>4 0</integer>", [](const Data& d) { return d.stageNum(); }, 1},
+        {"checkptNum", "<integer/>", [](const Data& d) { return d.checkptNum(); }, -1},
+        {"maxNumOfStages", "<integer>80\x01</integer>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
         // A key missing beside "stageIdx" (its name damaged) is damaged too.
         {"life", "", life, 100},
         {"iq", "", iq, 0},

@@ -383,7 +383,8 @@ TEST(RunnerGame, BadRunnerInputsAreErrorsThatSayWhatWasWrong) {
 }
 
 // "saved" shows the game's 15 keys, each as valid JSON, whatever else the file holds; what else
-// it holds stays in the file.
+// it holds stays in the file, except what XML cannot hold (a name that is not UTF-8), which only
+// the copy kept aside still holds.
 TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
     std::string foreign;
     for (int i = 0; i < 40000; ++i)
@@ -414,7 +415,13 @@ TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
         }(),
         nullptr);
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->asDict().size(), 15u + 40000u + 1u) << "the foreign keys are kept";
-    ASSERT_NE(store->find("caf\xE9"), nullptr);
-    EXPECT_EQ(store->find("caf\xE9")->asString(), "\xFF");
+    EXPECT_EQ(store->asDict().size(), 15u + 40000u) << "the foreign keys are kept";
+    EXPECT_EQ(store->find("caf\xE9"), nullptr);
+    bool copyKept = false;
+    for (const auto& e : std::filesystem::directory_iterator(game.dataDir())) {
+        if (e.path().filename().string().rfind("defaults.plist.damaged-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        copyKept = copyKept || std::string((std::istreambuf_iterator<char>(in)), {}) == text;
+    }
+    EXPECT_TRUE(copyKept);
 }
