@@ -81,13 +81,38 @@ void UserDefaults::reset() {
     dirty_ = false;
     saveBlocked_ = false;
     rename_ = nullptr;
+    listener_ = nullptr;
+    saveFailureTold_ = false;
 }
 
 void UserDefaults::ensureOpen() {
     if (opened_) return;
-    std::string directory = directory_.empty() ? Application::get().dataDirectory() : directory_;
+    std::string directory = directory_, problem;
+    if (directory.empty()) {
+        directory = Application::get().dataDirectory();
+        problem = Application::get().dataDirectoryProblem();
+    }
     if (directory.empty()) Console::warn("there is no data folder; progress will not be kept");
     open(directory);
+    if (!problem.empty() && listener_) {
+        std::error_code ec;
+        const fs::path where = fs::absolute(directory, ec);
+        listener_("Saving Progress", "This computer has no folder for saved games (" + problem +
+                                         "),\nso your progress is saved in the current folder:\n" +
+                                         (ec ? directory : where.lexically_normal().string()));
+    }
+}
+
+// The first failed save of the session is told to the player; answers false for the caller.
+bool UserDefaults::saveFailed() {
+    if (saveFailureTold_ || !listener_) return false;
+    saveFailureTold_ = true;
+    listener_("Progress Not Saved",
+              directory_.empty() ? std::string("Your progress cannot be saved: there is no folder for it.\n"
+                                               "You can keep playing, but it will not be kept.")
+                                 : "Your progress cannot be saved in\n" + directory_ +
+                                       "\nYou can keep playing, but it will not be kept.");
+    return false;
 }
 
 void UserDefaults::load() {
@@ -279,19 +304,19 @@ bool UserDefaults::synchronize() {
     ensureOpen();
     reportProblems();
     if (!dirty_ && !(writer_ && writer_->lastFailed())) return true;
-    if (directory_.empty()) return false;
+    if (directory_.empty()) return saveFailed();
     if (saveBlocked_) {
         Console::warn(filePath() + ": not saving, so as not to overwrite the store that could not be read");
-        return false;
+        return saveFailed();
     }
     const std::string path = filePath();
-    if (!unsaveable_.empty() && !leaveOutUnsaveable()) return false;
+    if (!unsaveable_.empty() && !leaveOutUnsaveable()) return saveFailed();
     const PlistDict entries(values_.begin(), values_.end());
     std::string error;
     std::optional<std::string> xml = PropertyList::toXml(entries, &error);
     if (!xml) {
         Console::warn(path + ": " + error + "; not saved");
-        return false;
+        return saveFailed();
     }
     std::string bytes = std::move(*xml);
 
@@ -331,7 +356,13 @@ bool UserDefaults::flush() {
 
 void UserDefaults::reportProblems() {
     if (!writer_) return;
-    for (const std::string& problem : writer_->takeProblems()) Console::warn(problem);
+    const std::vector<std::string> problems = writer_->takeProblems();
+    for (const std::string& problem : problems) Console::warn(problem);
+    if (!problems.empty()) saveFailed();
+}
+
+void UserDefaults::poll() {
+    if (writer_) reportProblems();
 }
 
 void UserDefaults::finishWrites() {

@@ -71,6 +71,14 @@ public:
     // that the file is never overwritten. Answers whether the copy was kept.
     bool keepCopyAside(const std::string& problem, const std::string& consequence);
 
+    // Told on the main thread, at most once a session each: that progress cannot be saved (the
+    // first failed save, with the folder), and that it is saved in the current folder because
+    // there is no per-user one. A title and a message for the player; the game shows an alert.
+    using NoticeListener = std::function<void(const std::string& title, const std::string& message)>;
+    void setNoticeListener(NoticeListener listener) { listener_ = std::move(listener); }
+    // Main thread, once a frame: a failed write is reported as soon as the writer knows of it.
+    void poll();
+
     // Finishes the saves asked, then back to unopened and empty; the next use opens the host's
     // data folder again (tests).
     void reset();
@@ -89,6 +97,7 @@ private:
     std::string damagedCopyName(std::string& problem) const;
     void reportProblems();
     void finishWrites();
+    bool saveFailed();
     bool leaveOutUnsaveable();
 
     std::string directory_;
@@ -104,6 +113,8 @@ private:
     // The copy keepCopyAside kept of the file read, if any.
     std::string keptCopy_;
     RenameFunction rename_;
+    NoticeListener listener_;
+    bool saveFailureTold_ = false;
     // Started by the first save; a new one for every folder opened.
     std::unique_ptr<StoreWriter> writer_;
 };

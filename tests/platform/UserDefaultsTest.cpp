@@ -1,6 +1,7 @@
 // The defaults store against real files: what a save writes is what the next launch reads, a
 // store that cannot be read is kept aside and never overwritten, and no failure during a save
 // costs the previous save.
+#include "platform/Application.h"
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
@@ -540,3 +541,48 @@ TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChange
 }
 
 } // namespace
+
+// Without a per-user folder the store saves in the current folder, and the player is told where,
+// once; a store that cannot save at all says so once too.
+TEST_F(UserDefaultsTest, WhereProgressIsOrIsNotSavedIsToldToThePlayerOnce) {
+    class NoHomeHost : public platform::Host {
+    public:
+        explicit NoHomeHost(std::string folder) : folder_(std::move(folder)) {}
+        bool openURL(const std::string&) override { return false; }
+        void vibrate() override {}
+        std::string dataDirectory() override { return folder_; }
+        std::string dataDirectoryProblem() override { return "no home folder"; }
+        std::string resourceDirectory() override { return folder_; }
+
+    private:
+        std::string folder_;
+    } host(folder.path());
+    platform::Application& app = platform::Application::get();
+    platform::Host* before = app.host();
+    app.setHost(&host);
+    std::vector<std::string> told;
+    UserDefaults store;
+    store.setNoticeListener([&](const std::string& title, const std::string& message) {
+        told.push_back(title + ": " + message);
+    });
+    store.setInteger(1, "stageIdx");
+    EXPECT_TRUE(saveNow(store));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Saving Progress: ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("(no home folder)"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("current folder:\n" + folder.path()), std::string::npos) << told[0];
+
+    store.setRenameForTesting([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    for (int i = 2; i < 5; ++i) {
+        store.setInteger(i, "stageIdx");
+        EXPECT_TRUE(store.synchronize());
+        EXPECT_FALSE(store.flush());
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].rfind("Progress Not Saved: ", 0), 0u) << told[1];
+    EXPECT_NE(told[1].find(folder.path()), std::string::npos) << told[1];
+    app.setHost(before);
+}

@@ -425,3 +425,33 @@ TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
     }
     EXPECT_TRUE(copyKept);
 }
+
+// A save that fails is told to the player once a session, as an alert naming the folder; play goes on.
+TEST(RunnerGame, AFailedSaveIsToldToThePlayerOnceASession) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 2, .stageNum = 3});
+    game.frames(1);
+    EXPECT_EQ(game.state()["alerts/#"], 0);
+    platform::UserDefaults::standard().setRenameForTesting([](const char*, const char*) {
+        errno = EROFS;
+        return -1;
+    });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        game.event(platform::LifecycleEvent::EnterBackground); // saves
+        game.event(platform::LifecycleEvent::EnterForeground); // saves again
+        platform::UserDefaults::standard().flush();
+        game.frames(2);
+        if (round == 0) {
+            ASSERT_EQ(game.state()["alerts/#"], 1);
+            EXPECT_EQ(game.state()["alerts/0/title"], "Progress Not Saved");
+            const std::string message = game.state()["alerts/0/message"].asString();
+            EXPECT_NE(message.find("cannot be saved in\n" + game.dataDir()), std::string::npos) << message;
+            ASSERT_TRUE(game.pressAlert(0));
+        }
+        EXPECT_EQ(game.state()["alerts/#"], 0);
+    }
+    game.enterStageScene();
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "StageScene") << "play goes on";
+    EXPECT_NE(game.state()["stage"], Json());
+}
