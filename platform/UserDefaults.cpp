@@ -320,8 +320,19 @@ bool UserDefaults::synchronize() {
     }
     std::string bytes = std::move(*xml);
 
+    // A store that is a link to a file (kept in a synced folder, say) is saved through the link:
+    // the new file replaces the link's target in the target's folder, and the link stays.
+    std::string target = path, targetFolder = directory_;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) {
+            target = resolved.string();
+            targetFolder = resolved.parent_path().string();
+        }
+    }
     if (!writer_) writer_ = std::make_unique<StoreWriter>();
-    writer_->write(directory_, path, std::move(bytes), rename_);
+    writer_->write(targetFolder, target, std::move(bytes), rename_);
     dirty_ = false;
     return true;
 }

@@ -5,7 +5,8 @@
 // leaves either the old store or the new one, never half; flush() waits for those writes.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
-// store refuses to save rather than overwrite what it could not read. Main thread only.
+// store refuses to save rather than overwrite what it could not read. A store file that is a link
+// is saved through it, the link's target replaced. Main thread only.
 #pragma once
 
 #include "platform/PlistValue.h"

@@ -586,3 +586,23 @@ TEST_F(UserDefaultsTest, WhereProgressIsOrIsNotSavedIsToldToThePlayerOnce) {
     EXPECT_NE(told[1].find(folder.path()), std::string::npos) << told[1];
     app.setHost(before);
 }
+
+// A store that is a link (to a file kept elsewhere) is saved through it: the target gets the save
+// and the link stays a link.
+TEST_F(UserDefaultsTest, AStoreThatIsALinkIsSavedThroughIt) {
+    namespace fs = std::filesystem;
+    TempFolder elsewhere;
+    elsewhere.write("progress.plist", storeWithForeign("<true/>"));
+    fs::create_symlink(elsewhere.file("progress.plist"), folder.file("defaults.plist"));
+    {
+        UserDefaults store = relaunch();
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(9, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.file("defaults.plist")));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"progress.plist"});
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 9);
+    EXPECT_TRUE(Console::warnings().empty()) << Console::warnings()[0];
+}
