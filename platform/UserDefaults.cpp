@@ -138,8 +138,14 @@ void UserDefaults::load() {
         moveAside("its root is not a dictionary");
         return;
     }
-    for (const auto& [key, value] : root->asDict()) values_[key] = value;
     for (auto& [key, why] : unsaveable) unsaveable_[key] = std::move(why);
+    for (const auto& [key, value] : root->asDict()) {
+        // A name twice: one value would be lost by the save.
+        auto [at, fresh] = values_.try_emplace(key, value);
+        if (fresh) continue;
+        at->second = value; // the last one counts, as it always has
+        unsaveable_[key] = "appears more than once";
+    }
     readBytes_ = std::move(bytes);
 }
 
