@@ -5,8 +5,8 @@
 // leaves either the old store or the new one, never half; flush() waits for those writes.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
-// store refuses to save rather than overwrite what it could not read. A store file that is a link
-// is saved through it, the link's target replaced. Main thread only.
+// store refuses to save rather than overwrite what it could not read. A link is saved through.
+// Main thread only.
 #pragma once
 
 #include "platform/PlistValue.h"
@@ -59,7 +59,9 @@ public:
     void removeValue(const std::string& key);
 
     // Saves the store if it changed since the last save (or the last save failed): the writer
-    // thread puts it on disk. Answers whether the save was accepted; a store that must not be
+    // thread puts it on disk. Values read that the game never set are saved as they were read;
+    // one that cannot be written back exactly (a damaged number, text XML cannot hold) is kept in
+    // a copy of the file made before this save, named, and left out. Answers whether the save was accepted; a store that must not be
     // written (one that could not be read nor moved aside) refuses.
     bool synchronize();
     // Waits until every save asked so far is on disk, reporting failed writes on the console.
