@@ -71,6 +71,8 @@ void UserDefaults::open(const std::string& directory) {
 }
 
 void UserDefaults::reset() {
+    // The game that asked is gone: what the last writes report goes to the console only.
+    listener_ = nullptr;
     finishWrites();
     directory_.clear();
     values_.clear();
@@ -81,7 +83,6 @@ void UserDefaults::reset() {
     dirty_ = false;
     saveBlocked_ = false;
     rename_ = nullptr;
-    listener_ = nullptr;
     saveFailureTold_ = false;
 }
 
