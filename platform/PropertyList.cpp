@@ -566,15 +566,34 @@ std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::str
     NumberTexts numbers;
     if (fromXml) numbers.texts = numberTexts(bytes);
     PlistValue value = convert(root, 0, tooDeep, numbers, fromXml);
-    if (unsaveable && !tooDeep && value.isDict()) *unsaveable = unsaveableEntries(root, value);
+    // The tree holds fewer numbers than the text when the reader merged something (a name given
+    // twice keeps one value): the numbers cannot be matched with their texts. When every text is a
+    // number the values are libplist's and the file as a whole is marked as one a save changes;
+    // a text that is not a number, with nothing to say whose it is, makes the file unreadable.
+    bool merged = false;
+    if (!tooDeep && (numbers.mismatch || numbers.next != numbers.texts.size())) {
+        for (const std::string& text : numbers.texts) {
+            if (!integerText(text) && !realText(text)) {
+                plist_free(root);
+                std::string shown;
+                for (char c : text.substr(0, 32)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+                if (error) *error = "it holds \"" + shown + "\" as a number";
+                return std::nullopt;
+            }
+        }
+        NumberTexts none;
+        value = convert(root, 0, tooDeep, none, false);
+        merged = true;
+    }
+    if (unsaveable && !tooDeep && value.isDict()) {
+        *unsaveable = unsaveableEntries(root, value);
+        if (merged) unsaveable->emplace_back("", "holds a name twice, or a value its reader merged");
+    }
     plist_free(root);
     if (tooDeep) {
         if (error) *error = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
-    // Every number of the tree was matched with its text, and every text with a number.
-    if (numbers.mismatch || numbers.next != numbers.texts.size())
-        return fail("its numbers cannot be told apart from the rest of its text");
     return value;
 }
 

@@ -45,7 +45,8 @@ public:
     // Parses a property list held in memory; nullopt (and `error` set) when it is not one. In an
     // XML list every <integer> and <real> must be a number as a whole; one that is not reads as a
     // PlistBadNumber holding its text. `unsaveable`, when given, gets the root dictionary's entries
-    // that toXml would not write back exactly as the file holds them, with the reason for each.
+    // that toXml would not write back exactly as the file holds them, with the reason for each; an
+    // entry named "" stands for the file as a whole (a name given twice, which the reader merged).
     static std::optional<PlistValue>
     parse(const std::string& bytes, std::string* error = nullptr,
           std::vector<std::pair<std::string, std::string>>* unsaveable = nullptr);

@@ -63,6 +63,7 @@ void UserDefaults::open(const std::string& directory) {
     values_.clear();
     readBytes_.clear();
     unsaveable_.clear();
+    fileUnsaveable_.clear();
     keptCopy_.clear();
     dirty_ = false;
     saveBlocked_ = false;
@@ -78,6 +79,7 @@ void UserDefaults::reset() {
     values_.clear();
     readBytes_.clear();
     unsaveable_.clear();
+    fileUnsaveable_.clear();
     keptCopy_.clear();
     opened_ = false;
     dirty_ = false;
@@ -139,7 +141,12 @@ void UserDefaults::load() {
         moveAside("its root is not a dictionary");
         return;
     }
-    for (auto& [key, why] : unsaveable) unsaveable_[key] = std::move(why);
+    for (auto& [key, why] : unsaveable) {
+        if (key.empty())
+            fileUnsaveable_ = std::move(why);
+        else
+            unsaveable_[key] = std::move(why);
+    }
     for (const auto& [key, value] : root->asDict()) {
         // A name twice: one value would be lost by the save.
         auto [at, fresh] = values_.try_emplace(key, value);
@@ -317,6 +324,13 @@ bool UserDefaults::synchronize() {
         return saveFailed();
     }
     const std::string path = filePath();
+    if (!fileUnsaveable_.empty()) {
+        // Something of the file is lost to any save: it is kept as it was first.
+        if (keptCopy_.empty() &&
+            !keepCopyAside("the saved file " + fileUnsaveable_, "saving the store as read"))
+            return saveFailed();
+        fileUnsaveable_.clear();
+    }
     if (!unsaveable_.empty() && !leaveOutUnsaveable()) return saveFailed();
     const PlistDict entries(values_.begin(), values_.end());
     std::string error;

@@ -113,6 +113,8 @@ private:
     std::string readBytes_;
     // Keys read whose values a save would not write back as they are, with the reason.
     std::map<std::string, std::string> unsaveable_;
+    // Why the file as a whole would not survive a save (a name given twice), or "".
+    std::string fileUnsaveable_;
     // The copy keepCopyAside kept of the file read, if any.
     std::string keptCopy_;
     RenameFunction rename_;

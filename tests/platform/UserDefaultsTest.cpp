@@ -257,6 +257,36 @@ TEST_F(UserDefaultsTest, AForeignValueASaveWouldChangeIsKeptInACopyFirst) {
     }
 }
 
+// A name given twice: the reader keeps one value, so the save would lose the other; the file is
+// copied aside first. A damaged number in such a file cannot be told to be whose: it is unreadable.
+TEST_F(UserDefaultsTest, ANameGivenTwiceIsCopiedAsideBeforeTheSave) {
+    const std::string twice = storeWithForeign("<integer>1</integer><key>foreign</key><integer>2</integer>");
+    folder.write("defaults.plist", twice);
+    {
+        UserDefaults store = relaunch();
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(4, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+    }
+    auto names = folder.names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(folder.read(names[1]), twice);
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("a name twice"), std::string::npos) << Console::warnings()[0];
+
+    TempFolder here;
+    const std::string damaged =
+        storeWithForeign("<integer>1</integer><key>foreign</key><integer>2x</integer>");
+    here.write("defaults.plist", damaged);
+    Console::clear();
+    UserDefaults store;
+    store.open(here.path());
+    EXPECT_FALSE(store.hasValue("stageIdx"));
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("it holds \"2x\" as a number"), std::string::npos)
+        << Console::warnings()[0];
+}
+
 TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
     const std::string good = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>stageIdx</key><integer>12</integer><key>iq</key><real>88.5</real></dict></plist>)";
