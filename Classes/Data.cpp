@@ -1,6 +1,6 @@
 // The stored record: one user-defaults key per field, written in field order. Integers are stored
 // widened (the 16-bit ones with their sign) and loaded back keeping their low 16 bits, as the game
-// has always stored them; a key that holds nothing loads as the store's 0, 0.0 or off.
+// has always stored them.
 // A file is never lost to a load: whenever the record cannot be taken as it is (a damaged key, or
 // the game's keys without "stageIdx"), a copy is kept aside first.
 #include "Data.h"
@@ -43,14 +43,22 @@ void Data::clearForTests() {
 
 // --- loading ---------------------------------------------------------------------------------------
 // A value the game cannot use (of another kind than a number or a boolean, not finite, or outside
-// what the game shows and counts) is a damaged key: the field gets its first-launch value, and
-// the file is copied aside before the next save replaces it, with one message naming every such
-// key. A missing key still reads as the store's 0, 0.0 or off.
+// what the game shows and counts) is a damaged key, and so is a key missing from a record that
+// holds "stageIdx" (a damaged name): the field gets its first-launch value, and the file is copied
+// aside before the next save replaces it, with one message naming every such key.
 
 namespace {
 
 std::string kindName(const platform::PlistValue& v) {
+    if (v.isBadNumber()) {
+        std::string text;
+        for (char c : std::get<platform::PlistBadNumber>(v.storage()).text.substr(0, 32))
+            text += (c >= 0x20 && c < 0x7F) ? c : '?';
+        return "\"" + text + "\", not a number";
+    }
     if (v.isString()) return "a string";
+    if (v.isDate()) return "a date";
+    if (v.isData()) return "data";
     if (v.isArray()) return "an array";
     if (v.isDict()) return "a dictionary";
     return "neither a number nor a boolean";
@@ -77,13 +85,13 @@ public:
 
     int64_t integer(const char* key, int64_t firstLaunch) {
         const platform::PlistValue* v = store_.valueForKey(key);
-        if (!v) return 0;
+        if (!v) return damaged(key, "is missing", firstLaunch);
         if (std::string why = integerProblem(*v); !why.empty()) return damaged(key, why, firstLaunch);
         return v->asInteger();
     }
     float real(const char* key, float firstLaunch, double lowest, double highest) {
         const platform::PlistValue* v = store_.valueForKey(key);
-        if (!v) return 0;
+        if (!v) return damaged(key, "is missing", firstLaunch);
         if (!v->isInteger() && !v->isReal() && !v->isBool())
             return damaged(key, "is " + kindName(*v), firstLaunch);
         const double d = v->asReal();
@@ -94,7 +102,7 @@ public:
     }
     bool boolean(const char* key, bool firstLaunch) {
         const platform::PlistValue* v = store_.valueForKey(key);
-        if (!v) return false;
+        if (!v) return damaged(key, "is missing", firstLaunch);
         if (!v->isInteger() && !v->isReal() && !v->isBool())
             return damaged(key, "is " + kindName(*v), firstLaunch);
         if (v->isReal() && std::isnan(v->asReal())) return damaged(key, "is not a number", firstLaunch);

@@ -39,6 +39,13 @@ void ZuboAppDelegate::applicationDidFinishLaunching() {
     audio.preloadEffect("click.caf");
     audio.preloadEffect("buzz-short.caf");
 
+    // A player never sees the error output: what the store must say about saving is an alert.
+    platform::UserDefaults::standard().setNoticeListener(
+        [](const std::string& title, const std::string& message) {
+            platform::AlertView alert(title, message, nullptr, {"OK"});
+            alert.setTag(kStoreAlertTag);
+            alert.show();
+        });
     Data::initData();
     // A damaged stage table is named now, not first when its entry comes up.
     StageScene::checkStageTable();

@@ -21,6 +21,8 @@ class ZuboAppDelegate : public platform::ApplicationDelegate,
                         public platform::SocialDialogDelegate {
 public:
     static constexpr int kResetAlertTag = 872;
+    // The store's notices: progress cannot be saved, or is saved in the current folder.
+    static constexpr int kStoreAlertTag = 873;
     static constexpr float kSlideDuration = 0.4f;
     static constexpr float kFailDuration = 0.5f;
 

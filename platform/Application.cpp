@@ -107,6 +107,8 @@ bool Application::handleEscapeKey() {
 }
 
 void Application::frame(float dt) {
+    // A save that failed since the last frame is told now, not at the next save.
+    UserDefaults::standard().poll();
     syncOverlay();
     engine::Director::get().mainLoop(dt);
     // An alert asked for during this frame's timers shows (and cancels fingers) before the next
@@ -162,6 +164,10 @@ std::string Application::resourcePath(const std::string& name) const {
 }
 
 std::string Application::dataDirectory() const { return host_ ? host_->dataDirectory() : std::string(); }
+
+std::string Application::dataDirectoryProblem() const {
+    return host_ ? host_->dataDirectoryProblem() : std::string();
+}
 
 void Application::reset() {
     alerts_->clear();

@@ -70,6 +70,8 @@ public:
     // A file in the game's resources, and the data folder ("" without a host).
     std::string resourcePath(const std::string& name) const;
     std::string dataDirectory() const;
+    // Why the data folder is not a per-user one, or "" (Host::dataDirectoryProblem).
+    std::string dataDirectoryProblem() const;
 
     // Back to a new application (tests): no alerts, records, console lines, delegate, injected
     // network status; the store and the settings are closed and reopen on next use.

@@ -15,6 +15,9 @@ public:
     virtual void vibrate() = 0;
     // The per-user folder that holds the store ("defaults.plist").
     virtual std::string dataDirectory() = 0;
+    // Why dataDirectory() is not a per-user folder (there is none, so the current folder stands
+    // in), or "" when it is one.
+    virtual std::string dataDirectoryProblem() { return {}; }
     // The folder of the game's resources ("Stages.plist", images, sounds).
     virtual std::string resourceDirectory() = 0;
 };

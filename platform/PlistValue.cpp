@@ -10,8 +10,18 @@ const std::string& PlistValue::asString() const {
     return s ? *s : empty;
 }
 
+PlistValue PlistValue::unsignedInteger(uint64_t u) {
+    PlistValue v;
+    if (u > static_cast<uint64_t>(INT64_MAX))
+        v.value_ = u;
+    else
+        v.value_ = static_cast<int64_t>(u);
+    return v;
+}
+
 int64_t PlistValue::asInteger() const {
     if (const auto* i = std::get_if<int64_t>(&value_)) return *i;
+    if (const auto* u = std::get_if<uint64_t>(&value_)) return static_cast<int64_t>(*u);
     if (const auto* d = std::get_if<double>(&value_)) {
         // Out-of-range reals would be undefined to convert; clamp them.
         if (*d >= 9.2e18) return INT64_MAX;
@@ -26,6 +36,7 @@ int64_t PlistValue::asInteger() const {
 double PlistValue::asReal() const {
     if (const auto* d = std::get_if<double>(&value_)) return *d;
     if (const auto* i = std::get_if<int64_t>(&value_)) return static_cast<double>(*i);
+    if (const auto* u = std::get_if<uint64_t>(&value_)) return static_cast<double>(*u);
     if (const auto* b = std::get_if<bool>(&value_)) return *b ? 1.0 : 0.0;
     return 0;
 }
@@ -33,6 +44,7 @@ double PlistValue::asReal() const {
 bool PlistValue::asBool() const {
     if (const auto* b = std::get_if<bool>(&value_)) return *b;
     if (const auto* i = std::get_if<int64_t>(&value_)) return *i != 0;
+    if (std::holds_alternative<uint64_t>(value_)) return true;
     if (const auto* d = std::get_if<double>(&value_)) return *d != 0;
     return false;
 }

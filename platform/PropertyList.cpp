@@ -8,6 +8,9 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -22,9 +25,139 @@ namespace platform {
 
 namespace {
 
+// --- the text of numbers ---------------------------------------------------------------------------
+// libplist takes an <integer> or <real> up to its first bad byte ("31x2.5" reads as 31), so the
+// text of every number element of an XML list is taken from the file itself and must be a number
+// as a whole. The elements are found in document order, skipping what libplist skips (comments,
+// CDATA sections, processing instructions, the document type), which is the order in which the
+// converted tree meets its numbers.
+
+struct NumberTexts {
+    std::vector<std::string> texts;
+    size_t next = 0;
+    bool mismatch = false; // the tree holds another count of numbers than the file's text
+    // The text of the next number of the tree, or nullptr (binary lists have no text).
+    const std::string* take(bool fromXml) {
+        if (!fromXml) return nullptr;
+        if (next >= texts.size()) {
+            mismatch = true;
+            return nullptr;
+        }
+        return &texts[next++];
+    }
+};
+
+std::vector<std::string> numberTexts(const std::string& xml) {
+    std::vector<std::string> out;
+    auto skipTo = [&](size_t from, const char* end) {
+        const size_t at = xml.find(end, from);
+        return at == std::string::npos ? xml.size() : at + std::strlen(end);
+    };
+    size_t at = 0;
+    while ((at = xml.find('<', at)) != std::string::npos) {
+        if (xml.compare(at, 4, "<!--") == 0) {
+            at = skipTo(at + 4, "-->");
+        } else if (xml.compare(at, 9, "<![CDATA[") == 0) {
+            at = skipTo(at + 9, "]]>");
+        } else if (xml.compare(at, 2, "<?") == 0) {
+            at = skipTo(at + 2, "?>");
+        } else if (xml.compare(at, 2, "<!") == 0) {
+            // The document type, with an internal subset in brackets if it has one.
+            size_t end = at + 2;
+            int brackets = 0;
+            while (end < xml.size() && (xml[end] != '>' || brackets > 0)) {
+                if (xml[end] == '[') ++brackets;
+                if (xml[end] == ']') --brackets;
+                ++end;
+            }
+            at = end;
+        } else {
+            size_t name = at + 1;
+            size_t nameEnd = name;
+            while (nameEnd < xml.size() && std::isalnum(static_cast<unsigned char>(xml[nameEnd]))) ++nameEnd;
+            const std::string tag = xml.substr(name, nameEnd - name);
+            const size_t close = xml.find('>', at);
+            if (close == std::string::npos) break;
+            if (tag == "integer" || tag == "real") {
+                if (close > at && xml[close - 1] == '/') {
+                    out.emplace_back();
+                    at = close + 1;
+                    continue;
+                }
+                // The text up to the element's end; anything else inside (a comment, CDATA, an
+                // element) leaves a '<' in it, which no number holds.
+                const std::string endTag = "</" + tag;
+                size_t end = xml.find(endTag, close + 1);
+                if (end == std::string::npos) end = xml.size();
+                out.push_back(xml.substr(close + 1, std::min<size_t>(end - close - 1, 256)));
+                at = end;
+                continue;
+            }
+            at = close + 1;
+        }
+    }
+    return out;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string trimmed(const std::string& text) {
+    size_t from = 0, to = text.size();
+    while (from < to && isSpace(text[from])) ++from;
+    while (to > from && isSpace(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
+// An integer's whole text as libplist reads it: an optional sign and decimal digits, or 0x and hex
+// digits, within 64 bits (signed when negative). nullopt when it is not one.
+std::optional<uint64_t> integerText(const std::string& raw) {
+    const std::string t = trimmed(raw);
+    size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
+    int base = 10;
+    if (!negative && t.compare(i, 2, "0x") == 0 && t.size() > i + 2) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= t.size()) return std::nullopt;
+    uint64_t v = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0) return std::nullopt;
+        if (v > (UINT64_MAX - static_cast<uint64_t>(digit)) / static_cast<uint64_t>(base))
+            return std::nullopt;
+        v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+    }
+    if (negative) {
+        if (v > static_cast<uint64_t>(INT64_MAX) + 1) return std::nullopt;
+        return uint64_t{0} - v;
+    }
+    return v;
+}
+
+// A real's whole text: what strtod reads, all of it.
+std::optional<double> realText(const std::string& raw) {
+    const std::string t = trimmed(raw);
+    if (t.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    return v;
+}
+
+bool sameReal(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 // A value below level kMaxDepth (the root is level 0) makes the conversion fail (`tooDeep`); the
 // recursion is bounded by that, not by the file.
-PlistValue convert(plist_t node, int depth, bool& tooDeep) {
+PlistValue convert(plist_t node, int depth, bool& tooDeep, NumberTexts& numbers, bool fromXml) {
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
         uint64_t length = 0;
@@ -34,8 +167,15 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
     case PLIST_UINT: {
         uint64_t v = 0;
         plist_get_uint_val(node, &v);
-        // libplist keeps signed integers as their two's-complement bit pattern.
-        return PlistValue(static_cast<int64_t>(v));
+        const std::string* text = numbers.take(fromXml);
+        if (!text) {
+            // libplist keeps signed integers as their two's-complement bit pattern.
+            return PlistValue(static_cast<int64_t>(v));
+        }
+        const std::optional<uint64_t> exact = integerText(*text);
+        if (!exact || *exact != v) return PlistValue(PlistBadNumber{*text});
+        const bool negative = trimmed(*text).rfind('-', 0) == 0;
+        return negative ? PlistValue(static_cast<int64_t>(v)) : PlistValue::unsignedInteger(v);
     }
     case PLIST_UID: {
         uint64_t v = 0;
@@ -45,6 +185,10 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
     case PLIST_REAL: {
         double v = 0;
         plist_get_real_val(node, &v);
+        if (const std::string* text = numbers.take(fromXml)) {
+            const std::optional<double> exact = realText(*text);
+            if (!exact || !sameReal(*exact, v)) return PlistValue(PlistBadNumber{*text});
+        }
         return PlistValue(v);
     }
     case PLIST_BOOLEAN: {
@@ -52,10 +196,15 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
         plist_get_bool_val(node, &v);
         return PlistValue(v != 0);
     }
+    case PLIST_DATE: {
+        int32_t seconds = 0, microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        return PlistValue(PlistDate{seconds, microseconds});
+    }
     case PLIST_DATA: {
         uint64_t length = 0;
         const char* d = plist_get_data_ptr(node, &length);
-        return PlistValue(std::string(d ? d : "", d ? length : 0));
+        return PlistValue(PlistData{std::string(d ? d : "", d ? length : 0)});
     }
     case PLIST_ARRAY: {
         if (depth >= PropertyList::kMaxDepth && plist_array_get_size(node) > 0) {
@@ -66,7 +215,7 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
         const uint32_t n = plist_array_get_size(node);
         items.reserve(n);
         for (uint32_t i = 0; i < n && !tooDeep; ++i)
-            items.push_back(convert(plist_array_get_item(node, i), depth + 1, tooDeep));
+            items.push_back(convert(plist_array_get_item(node, i), depth + 1, tooDeep, numbers, fromXml));
         return PlistValue(std::move(items));
     }
     case PLIST_DICT: {
@@ -85,7 +234,7 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
                 std::free(key);
                 break;
             }
-            entries.emplace_back(key ? key : "", convert(value, depth + 1, tooDeep));
+            entries.emplace_back(key ? key : "", convert(value, depth + 1, tooDeep, numbers, fromXml));
             std::free(key);
         }
         std::free(it);
@@ -93,6 +242,132 @@ PlistValue convert(plist_t node, int depth, bool& tooDeep) {
     }
     default: return PlistValue();
     }
+}
+
+// --- writing -----------------------------------------------------------------------------------------
+
+plist_t toPlist(const PlistValue& value) {
+    const auto& v = value.storage();
+    if (const auto* s = std::get_if<std::string>(&v)) return plist_new_string(s->c_str());
+    if (const auto* i = std::get_if<int64_t>(&v)) return plist_new_uint(static_cast<uint64_t>(*i));
+    if (const auto* u = std::get_if<uint64_t>(&v)) {
+        // libplist writes an integer above INT64_MAX as unsigned only when it read it so.
+        const std::string text = "<plist><integer>" + std::to_string(*u) + "</integer></plist>";
+        plist_t node = nullptr;
+        plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &node);
+        return node;
+    }
+    if (const auto* d = std::get_if<double>(&v)) return plist_new_real(*d);
+    if (const auto* b = std::get_if<bool>(&v)) return plist_new_bool(*b ? 1 : 0);
+    if (const auto* d = std::get_if<PlistDate>(&v)) return plist_new_date(d->seconds, d->microseconds);
+    if (const auto* d = std::get_if<PlistData>(&v))
+        return plist_new_data(d->bytes.data(), static_cast<uint64_t>(d->bytes.size()));
+    if (const auto* a = std::get_if<PlistArray>(&v)) {
+        plist_t array = plist_new_array();
+        for (const PlistValue& item : *a) {
+            if (plist_t p = toPlist(item)) plist_array_append_item(array, p);
+        }
+        return array;
+    }
+    if (const auto* d = std::get_if<PlistDict>(&v)) {
+        plist_t dict = plist_new_dict();
+        for (const auto& [key, item] : *d) {
+            if (plist_t p = toPlist(item)) plist_dict_set_item(dict, key.c_str(), p);
+        }
+        return dict;
+    }
+    return nullptr; // nothing, or a damaged number: left out
+}
+
+std::string render(plist_t node) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    std::string out = xml ? std::string(xml, length) : std::string();
+    if (xml) plist_to_xml_free(xml);
+    return out;
+}
+
+// Whether text can stand in an XML document as it is: UTF-8 of the characters XML allows (a tab
+// and a line feed, but no other control character and no carriage return, which a reader turns
+// into a line feed).
+bool xmlCanHold(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        uint32_t c = *p;
+        int more = 0;
+        if (c < 0x80)
+            more = 0;
+        else if ((c & 0xE0) == 0xC0)
+            more = 1, c &= 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            more = 2, c &= 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            more = 3, c &= 0x07;
+        else
+            return false;
+        if (end - p <= more) return false;
+        for (int k = 1; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            c = (c << 6) | (p[k] & 0x3F);
+        }
+        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c < 0x20 && c != '\t' && c != '\n') return false;
+        if (c == 0xFFFE || c == 0xFFFF) return false;
+        p += 1 + more;
+    }
+    return true;
+}
+
+// Why a value cannot be written back as it was read, or "".
+std::string unsaveableReason(const PlistValue& value) {
+    const auto& v = value.storage();
+    if (std::holds_alternative<PlistBadNumber>(v)) return "holds a number whose text is not a number";
+    if (std::holds_alternative<std::monostate>(v)) return "holds a kind of value the store does not write";
+    if (const auto* s = std::get_if<std::string>(&v))
+        return xmlCanHold(*s) ? "" : "holds text that an XML store cannot hold";
+    if (const auto* d = std::get_if<PlistDate>(&v))
+        return d->microseconds == 0 ? "" : "holds a date finer than a second";
+    if (const auto* a = std::get_if<PlistArray>(&v)) {
+        for (const PlistValue& item : *a)
+            if (std::string why = unsaveableReason(item); !why.empty()) return why;
+    }
+    if (const auto* d = std::get_if<PlistDict>(&v)) {
+        for (const auto& [key, item] : *d) {
+            if (!xmlCanHold(key)) return "holds a name that an XML store cannot hold";
+            if (std::string why = unsaveableReason(item); !why.empty()) return why;
+        }
+    }
+    return "";
+}
+
+// The root's entries that a save would not write back as they were read: text XML cannot hold,
+// damaged numbers, or anything that the writer would render otherwise than the file's own value.
+std::vector<std::pair<std::string, std::string>> unsaveableEntries(plist_t root,
+                                                                   const PlistValue& converted) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const PlistDict& entries = converted.asDict();
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(root, &it);
+    for (const auto& [key, value] : entries) {
+        char* name = nullptr;
+        plist_t original = nullptr;
+        plist_dict_next_item(root, it, &name, &original);
+        std::free(name);
+        std::string why =
+            xmlCanHold(key) ? unsaveableReason(value) : "has a name that an XML store cannot hold";
+        if (why.empty() && original) {
+            plist_t rewritten = toPlist(value);
+            if (!rewritten || render(rewritten) != render(original))
+                why = "would not be written back as it was";
+            if (rewritten) plist_free(rewritten);
+        }
+        if (!why.empty()) out.emplace_back(key, std::move(why));
+    }
+    std::free(it);
+    return out;
 }
 
 // --- the shape of a file, checked before libplist sees it -----------------------------------------
@@ -265,7 +540,9 @@ std::string binaryShapeProblem(const std::string& bytes) {
 
 } // namespace
 
-std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::string* error) {
+std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::string* error,
+                                              std::vector<std::pair<std::string, std::string>>* unsaveable) {
+    if (unsaveable) unsaveable->clear();
     auto fail = [&](const char* why) -> std::optional<PlistValue> {
         if (error) *error = why;
         return std::nullopt;
@@ -285,7 +562,33 @@ std::optional<PlistValue> PropertyList::parse(const std::string& bytes, std::str
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return fail("it is not a valid property list");
     bool tooDeep = false;
-    PlistValue value = convert(root, 0, tooDeep);
+    const bool fromXml = !isBinaryPropertyList(bytes);
+    NumberTexts numbers;
+    if (fromXml) numbers.texts = numberTexts(bytes);
+    PlistValue value = convert(root, 0, tooDeep, numbers, fromXml);
+    // The tree holds fewer numbers than the text when the reader merged something (a name given
+    // twice keeps one value): the numbers cannot be matched with their texts. When every text is a
+    // number the values are libplist's and the file as a whole is marked as one a save changes;
+    // a text that is not a number, with nothing to say whose it is, makes the file unreadable.
+    bool merged = false;
+    if (!tooDeep && (numbers.mismatch || numbers.next != numbers.texts.size())) {
+        for (const std::string& text : numbers.texts) {
+            if (!integerText(text) && !realText(text)) {
+                plist_free(root);
+                std::string shown;
+                for (char c : text.substr(0, 32)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+                if (error) *error = "it holds \"" + shown + "\" as a number";
+                return std::nullopt;
+            }
+        }
+        NumberTexts none;
+        value = convert(root, 0, tooDeep, none, false);
+        merged = true;
+    }
+    if (unsaveable && !tooDeep && value.isDict()) {
+        *unsaveable = unsaveableEntries(root, value);
+        if (merged) unsaveable->emplace_back("", "holds a name twice, or a value its reader merged");
+    }
     plist_free(root);
     if (tooDeep) {
         if (error) *error = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
@@ -390,6 +693,25 @@ PlistDict PropertyList::readDictionary(const std::string& path) {
         return {};
     }
     return root->asDict();
+}
+
+std::optional<std::string> PropertyList::toXml(const PlistDict& entries, std::string* error) {
+    for (const auto& [key, value] : entries) {
+        std::string why =
+            xmlCanHold(key) ? unsaveableReason(value) : "has a name that an XML store cannot hold";
+        if (!why.empty()) {
+            if (error) *error = "a value " + why;
+            return std::nullopt;
+        }
+    }
+    plist_t dict = toPlist(PlistValue(entries));
+    std::string xml = render(dict);
+    plist_free(dict);
+    if (xml.empty()) {
+        if (error) *error = "it could not be turned into a property list";
+        return std::nullopt;
+    }
+    return xml;
 }
 
 PlistDict PropertyList::readResourceDictionary(const std::string& name) {

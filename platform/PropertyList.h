@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -40,8 +42,18 @@ public:
     // The largest property list the game reads.
     static constexpr size_t kMaxFileSize = 64u << 20;
 
-    // Parses a property list held in memory; nullopt (and `error` set) when it is not one.
-    static std::optional<PlistValue> parse(const std::string& bytes, std::string* error = nullptr);
+    // Parses a property list held in memory; nullopt (and `error` set) when it is not one. In an
+    // XML list every <integer> and <real> must be a number as a whole; one that is not reads as a
+    // PlistBadNumber holding its text. `unsaveable`, when given, gets the root dictionary's entries
+    // that toXml would not write back exactly as the file holds them, with the reason for each; an
+    // entry named "" stands for the file as a whole (a name given twice, which the reader merged).
+    static std::optional<PlistValue>
+    parse(const std::string& bytes, std::string* error = nullptr,
+          std::vector<std::pair<std::string, std::string>>* unsaveable = nullptr);
+
+    // A dictionary as a well-formed XML property list; nullopt (and `error` set) when one of its
+    // entries cannot be written exactly (a damaged number, text that XML cannot hold).
+    static std::optional<std::string> toXml(const PlistDict& entries, std::string* error = nullptr);
 };
 
 } // namespace platform

@@ -13,12 +13,32 @@
 #include <filesystem>
 #include <utility>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// A write past the process's file-size limit raises SIGXFSZ, which ends the process unless it is
+// ignored; ignored, the write fails with EFBIG like a full disk's and the save is reported as
+// failed. A handler someone else installed is left alone.
+bool ignoreFileSizeSignal() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+    return true;
+}
+
+} // namespace
+
 bool StoreWriter::writeAll(int fd, const char* data, size_t size) {
+    [[maybe_unused]] static const bool signalIgnored = ignoreFileSizeSignal();
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {

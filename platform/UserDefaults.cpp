@@ -30,27 +30,11 @@ namespace {
 // Saves are written to "<store>.saving-XXXXXX"; earlier versions used "<store>.saving".
 constexpr const char* kSavingSuffix = ".saving";
 
-plist_t toPlist(const PlistValue& value) {
-    const auto& v = value.storage();
-    if (const auto* s = std::get_if<std::string>(&v)) return plist_new_string(s->c_str());
-    if (const auto* i = std::get_if<int64_t>(&v)) return plist_new_uint(static_cast<uint64_t>(*i));
-    if (const auto* d = std::get_if<double>(&v)) return plist_new_real(*d);
-    if (const auto* b = std::get_if<bool>(&v)) return plist_new_bool(*b ? 1 : 0);
-    if (const auto* a = std::get_if<PlistArray>(&v)) {
-        plist_t array = plist_new_array();
-        for (const PlistValue& item : *a) {
-            if (plist_t p = toPlist(item)) plist_array_append_item(array, p);
-        }
-        return array;
-    }
-    if (const auto* d = std::get_if<PlistDict>(&v)) {
-        plist_t dict = plist_new_dict();
-        for (const auto& [key, item] : *d) {
-            if (plist_t p = toPlist(item)) plist_dict_set_item(dict, key.c_str(), p);
-        }
-        return dict;
-    }
-    return nullptr;
+// A key as a message shows it: bytes outside printable ASCII as '?'.
+std::string shownKey(const std::string& key) {
+    std::string out = "\"";
+    for (char c : key.substr(0, 64)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    return out + (key.size() > 64 ? "...\"" : "\"");
 }
 
 std::string timestamp() {
@@ -78,6 +62,9 @@ void UserDefaults::open(const std::string& directory) {
     directory_ = directory;
     values_.clear();
     readBytes_.clear();
+    unsaveable_.clear();
+    fileUnsaveable_.clear();
+    keptCopy_.clear();
     dirty_ = false;
     saveBlocked_ = false;
     opened_ = true;
@@ -85,22 +72,51 @@ void UserDefaults::open(const std::string& directory) {
 }
 
 void UserDefaults::reset() {
+    // The game that asked is gone: what the last writes report goes to the console only.
+    listener_ = nullptr;
     finishWrites();
     directory_.clear();
     values_.clear();
     readBytes_.clear();
+    unsaveable_.clear();
+    fileUnsaveable_.clear();
+    keptCopy_.clear();
     opened_ = false;
     dirty_ = false;
     saveBlocked_ = false;
     rename_ = nullptr;
     durable_ = true;
+    saveFailureTold_ = false;
 }
 
 void UserDefaults::ensureOpen() {
     if (opened_) return;
-    std::string directory = directory_.empty() ? Application::get().dataDirectory() : directory_;
+    std::string directory = directory_, problem;
+    if (directory.empty()) {
+        directory = Application::get().dataDirectory();
+        problem = Application::get().dataDirectoryProblem();
+    }
     if (directory.empty()) Console::warn("there is no data folder; progress will not be kept");
     open(directory);
+    if (!problem.empty() && listener_) {
+        std::error_code ec;
+        const fs::path where = fs::absolute(directory, ec);
+        listener_("Saving Progress", "This computer has no folder for saved games (" + problem +
+                                         "),\nso your progress is saved in the current folder:\n" +
+                                         (ec ? directory : where.lexically_normal().string()));
+    }
+}
+
+// The first failed save of the session is told to the player; answers false for the caller.
+bool UserDefaults::saveFailed() {
+    if (saveFailureTold_ || !listener_) return false;
+    saveFailureTold_ = true;
+    listener_("Progress Not Saved",
+              directory_.empty() ? std::string("Your progress cannot be saved: there is no folder for it.\n"
+                                               "You can keep playing, but it will not be kept.")
+                                 : "Your progress cannot be saved in\n" + directory_ +
+                                       "\nYou can keep playing, but it will not be kept.");
+    return false;
 }
 
 void UserDefaults::load() {
@@ -116,7 +132,8 @@ void UserDefaults::load() {
     case PropertyList::FileStatus::Read: break;
     }
     std::string error;
-    std::optional<PlistValue> root = PropertyList::parse(bytes, &error);
+    std::vector<std::pair<std::string, std::string>> unsaveable;
+    std::optional<PlistValue> root = PropertyList::parse(bytes, &error, &unsaveable);
     if (!root) {
         moveAside(error);
         return;
@@ -125,17 +142,42 @@ void UserDefaults::load() {
         moveAside("its root is not a dictionary");
         return;
     }
-    for (const auto& [key, value] : root->asDict()) values_[key] = value;
+    for (auto& [key, why] : unsaveable) {
+        if (key.empty())
+            fileUnsaveable_ = std::move(why);
+        else
+            unsaveable_[key] = std::move(why);
+    }
+    for (const auto& [key, value] : root->asDict()) {
+        // A name twice: one value would be lost by the save.
+        auto [at, fresh] = values_.try_emplace(key, value);
+        if (fresh) continue;
+        at->second = value; // the last one counts, as it always has
+        unsaveable_[key] = "appears more than once";
+    }
     readBytes_ = std::move(bytes);
 }
 
-std::string UserDefaults::damagedCopyName() const {
+// A free name beside the store, or "" with `problem` set: any error while looking (a folder that
+// cannot be searched, a name too long for the system) ends the search, as does a long run of taken
+// names, so the start never spins here.
+std::string UserDefaults::damagedCopyName(std::string& problem) const {
     const std::string path = filePath();
-    std::string target = path + ".damaged-" + timestamp();
-    std::error_code ec;
-    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
-        target = path + ".damaged-" + timestamp() + "-" + std::to_string(n);
-    return target;
+    const std::string stem = path + ".damaged-" + timestamp();
+    constexpr int kMaxTries = 1000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string target = n == 1 ? stem : stem + "-" + std::to_string(n);
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(target, ec);
+        if (status.type() == fs::file_type::not_found) return target;
+        if (ec) {
+            problem = "no name for a copy could be found beside it (" + target + ": " + ec.message() + ")";
+            return {};
+        }
+    }
+    problem = "no free name for a copy was found beside it (" + stem + " and " +
+              std::to_string(kMaxTries - 1) + " more are taken)";
+    return {};
 }
 
 // Saves that never reached their rename; the store file itself is still whole. Only regular files
@@ -169,13 +211,16 @@ void UserDefaults::removeUnfinishedSaves() {
 
 void UserDefaults::moveAside(const std::string& problem) {
     const std::string path = filePath();
-    const std::string target = damagedCopyName();
-    const int renamed =
-        rename_ ? rename_(path.c_str(), target.c_str()) : std::rename(path.c_str(), target.c_str());
+    std::string why;
+    const std::string target = damagedCopyName(why);
+    const int renamed = target.empty() ? -1
+                        : rename_      ? rename_(path.c_str(), target.c_str())
+                                       : std::rename(path.c_str(), target.c_str());
     if (renamed != 0) {
+        if (why.empty()) why = std::strerror(errno);
         saveBlocked_ = true;
         Console::warn(path + ": the saved progress is unreadable (" + problem +
-                      ") and could not be moved aside (" + std::strerror(errno) +
+                      ") and could not be moved aside (" + why +
                       "); starting as on a first launch without saving, so the file is kept");
         return;
     }
@@ -185,20 +230,24 @@ void UserDefaults::moveAside(const std::string& problem) {
 
 bool UserDefaults::keepCopyAside(const std::string& problem, const std::string& consequence) {
     const std::string path = filePath();
-    const std::string target = damagedCopyName();
+    std::string why;
+    const std::string target = damagedCopyName(why);
     // A new file of its own (never over another), flushed before the save that replaces the store.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd =
+        target.empty() ? -1 : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool kept =
         fd >= 0 && StoreWriter::writeAll(fd, readBytes_.data(), readBytes_.size()) && ::fsync(fd) == 0;
     const int saved = errno;
     if (fd >= 0 && ::close(fd) != 0) kept = false;
     if (!kept) {
         if (fd >= 0) ::unlink(target.c_str());
+        if (why.empty()) why = std::strerror(saved);
         saveBlocked_ = true;
-        Console::warn(path + ": " + problem + "; a copy could not be kept (" + std::strerror(saved) +
+        Console::warn(path + ": " + problem + "; a copy could not be kept (" + why +
                       "), so the game will not save over the file");
         return false;
     }
+    keptCopy_ = target;
     Console::warn(path + ": " + problem + "; kept a copy as " + target + " and " + consequence);
     return true;
 }
@@ -212,6 +261,7 @@ int64_t UserDefaults::integerForKey(const std::string& key) {
 void UserDefaults::setInteger(int64_t value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(value);
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -231,6 +281,7 @@ float UserDefaults::toFloat(double d) {
 void UserDefaults::setFloat(float value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(static_cast<double>(value));
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -243,6 +294,7 @@ bool UserDefaults::boolForKey(const std::string& key) {
 void UserDefaults::setBool(bool value, const std::string& key) {
     ensureOpen();
     values_[key] = PlistValue(value);
+    unsaveable_.erase(key);
     dirty_ = true;
 }
 
@@ -259,6 +311,7 @@ const PlistValue* UserDefaults::valueForKey(const std::string& key) {
 
 void UserDefaults::removeValue(const std::string& key) {
     ensureOpen();
+    unsaveable_.erase(key);
     if (values_.erase(key)) dirty_ = true;
 }
 
@@ -266,30 +319,64 @@ bool UserDefaults::synchronize() {
     ensureOpen();
     reportProblems();
     if (!dirty_ && !(writer_ && writer_->lastFailed())) return true;
-    if (directory_.empty()) return false;
+    if (directory_.empty()) return saveFailed();
     if (saveBlocked_) {
         Console::warn(filePath() + ": not saving, so as not to overwrite the store that could not be read");
-        return false;
+        return saveFailed();
     }
     const std::string path = filePath();
-    plist_t dict = plist_new_dict();
-    for (const auto& [key, value] : values_) {
-        if (plist_t p = toPlist(value)) plist_dict_set_item(dict, key.c_str(), p);
+    if (!fileUnsaveable_.empty()) {
+        // Something of the file is lost to any save: it is kept as it was first.
+        if (keptCopy_.empty() &&
+            !keepCopyAside("the saved file " + fileUnsaveable_, "saving the store as read"))
+            return saveFailed();
+        fileUnsaveable_.clear();
     }
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(dict, &xml, &length);
-    plist_free(dict);
+    if (!unsaveable_.empty() && !leaveOutUnsaveable()) return saveFailed();
+    const PlistDict entries(values_.begin(), values_.end());
+    std::string error;
+    std::optional<std::string> xml = PropertyList::toXml(entries, &error);
     if (!xml) {
-        Console::warn(path + ": the store could not be turned into a property list; not saved");
-        return false;
+        Console::warn(path + ": " + error + "; not saved");
+        return saveFailed();
     }
-    std::string bytes(xml, length);
-    plist_to_xml_free(xml);
+    std::string bytes = std::move(*xml);
 
+    // A store that is a link to a file (kept in a synced folder, say) is saved through the link:
+    // the new file replaces the link's target in the target's folder, and the link stays.
+    std::string target = path, targetFolder = directory_;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) {
+            target = resolved.string();
+            targetFolder = resolved.parent_path().string();
+        }
+    }
     if (!writer_) writer_ = std::make_unique<StoreWriter>();
-    writer_->write(directory_, path, std::move(bytes), rename_, durable_);
+    writer_->write(targetFolder, target, std::move(bytes), rename_, durable_);
     dirty_ = false;
+    return true;
+}
+
+// Values read from the file that a save would not write back as they are (a damaged number, text
+// an XML file cannot hold, a kind the writer renders otherwise): the file is kept as a copy before
+// the first save, and the store goes on without them.
+bool UserDefaults::leaveOutUnsaveable() {
+    std::string problem;
+    for (const auto& [key, why] : unsaveable_)
+        problem += (problem.empty() ? "" : ", ") + shownKey(key) + " " + why;
+    problem = "the saved " + problem;
+    const std::string consequence =
+        "leaving " + std::string(unsaveable_.size() == 1 ? "it" : "them") + " out of the store";
+    if (keptCopy_.empty()) {
+        if (!keepCopyAside(problem, consequence)) return false;
+    } else {
+        Console::warn(filePath() + ": " + problem + "; the copy kept as " + keptCopy_ + " holds " +
+                      (unsaveable_.size() == 1 ? "it" : "them") + ", " + consequence);
+    }
+    for (const auto& entry : unsaveable_) values_.erase(entry.first);
+    unsaveable_.clear();
     return true;
 }
 
@@ -302,7 +389,13 @@ bool UserDefaults::flush() {
 
 void UserDefaults::reportProblems() {
     if (!writer_) return;
-    for (const std::string& problem : writer_->takeProblems()) Console::warn(problem);
+    const std::vector<std::string> problems = writer_->takeProblems();
+    for (const std::string& problem : problems) Console::warn(problem);
+    if (!problems.empty()) saveFailed();
+}
+
+void UserDefaults::poll() {
+    if (writer_) reportProblems();
 }
 
 void UserDefaults::finishWrites() {

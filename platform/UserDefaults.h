@@ -5,7 +5,8 @@
 // leaves either the old store or the new one, never half; flush() waits for those writes.
 // A store file that cannot be read is renamed aside ("defaults.plist.damaged-<time>") with a
 // message and the store starts empty, as on a first launch; if it cannot be moved aside, the
-// store refuses to save rather than overwrite what it could not read. Main thread only.
+// store refuses to save rather than overwrite what it could not read. A link is saved through.
+// Main thread only.
 #pragma once
 
 #include "platform/PlistValue.h"
@@ -58,7 +59,9 @@ public:
     void removeValue(const std::string& key);
 
     // Saves the store if it changed since the last save (or the last save failed): the writer
-    // thread puts it on disk. Answers whether the save was accepted; a store that must not be
+    // thread puts it on disk. Values read that the game never set are saved as they were read;
+    // one that cannot be written back exactly (a damaged number, text XML cannot hold) is kept in
+    // a copy of the file made before this save, named, and left out. Answers whether the save was accepted; a store that must not be
     // written (one that could not be read nor moved aside) refuses.
     bool synchronize();
     // Waits until every save asked so far is on disk, reporting failed writes on the console.
@@ -70,6 +73,14 @@ public:
     // kept a copy as ... and <consequence>"). If no copy can be made the store will not save, so
     // that the file is never overwritten. Answers whether the copy was kept.
     bool keepCopyAside(const std::string& problem, const std::string& consequence);
+
+    // Told on the main thread, at most once a session each: that progress cannot be saved (the
+    // first failed save, with the folder), and that it is saved in the current folder because
+    // there is no per-user one. A title and a message for the player; the game shows an alert.
+    using NoticeListener = std::function<void(const std::string& title, const std::string& message)>;
+    void setNoticeListener(NoticeListener listener) { listener_ = std::move(listener); }
+    // Main thread, once a frame: a failed write is reported as soon as the writer knows of it.
+    void poll();
 
     // Finishes the saves asked, then back to unopened and empty; the next use opens the host's
     // data folder again (tests).
@@ -89,9 +100,11 @@ private:
     void load();
     void removeUnfinishedSaves();
     void moveAside(const std::string& problem);
-    std::string damagedCopyName() const;
+    std::string damagedCopyName(std::string& problem) const;
     void reportProblems();
     void finishWrites();
+    bool saveFailed();
+    bool leaveOutUnsaveable();
 
     std::string directory_;
     bool opened_ = false;
@@ -101,8 +114,16 @@ private:
     std::map<std::string, PlistValue> values_;
     // The file's bytes as this store read them (for keepCopyAside).
     std::string readBytes_;
+    // Keys read whose values a save would not write back as they are, with the reason.
+    std::map<std::string, std::string> unsaveable_;
+    // Why the file as a whole would not survive a save (a name given twice), or "".
+    std::string fileUnsaveable_;
+    // The copy keepCopyAside kept of the file read, if any.
+    std::string keptCopy_;
     RenameFunction rename_;
     bool durable_ = true;
+    NoticeListener listener_;
+    bool saveFailureTold_ = false;
     // Started by the first save; a new one for every folder opened.
     std::unique_ptr<StoreWriter> writer_;
 };

@@ -21,13 +21,16 @@ void SdlHost::vibrate() {
 }
 
 namespace {
-// SDL's per-user folder without its trailing slash, or the current folder when there is none.
+// SDL's per-user folder without its trailing slash, or the current folder when there is none
+// (`problem` then says why).
 // NOTE: built as a fresh string and moved in; assigning a literal to the member made GCC 12's
 // -Wrestrict see an overlapping copy in a release build (a false alarm, but warnings are errors).
-std::string preferenceFolder() {
+std::string preferenceFolder(std::string& problem) {
     char* pref = SDL_GetPrefPath("Wobblecork", "Wobblecork2");
     if (!pref) {
-        std::cerr << "wobblecork: no per-user data folder (" << SDL_GetError()
+        problem = SDL_GetError();
+        if (problem.empty()) problem = "the system names none";
+        std::cerr << "wobblecork: no per-user data folder (" << problem
                   << "); saving in the current folder\n";
         return std::string(1, '.');
     }
@@ -40,8 +43,13 @@ std::string preferenceFolder() {
 
 std::string SdlHost::dataDirectory() {
     // Asked once: SDL creates the folder on the first call.
-    if (dataDir_.empty()) dataDir_ = preferenceFolder();
+    if (dataDir_.empty()) dataDir_ = preferenceFolder(dataDirProblem_);
     return dataDir_;
+}
+
+std::string SdlHost::dataDirectoryProblem() {
+    dataDirectory();
+    return dataDirProblem_;
 }
 
 } // namespace backend

@@ -18,11 +18,13 @@ public:
     bool openURL(const std::string& url) override;
     void vibrate() override;
     std::string dataDirectory() override;
+    std::string dataDirectoryProblem() override;
     std::string resourceDirectory() override { return resourceDir_; }
 
 private:
     std::string resourceDir_;
     std::string dataDir_;
+    std::string dataDirProblem_;
     std::function<void()> rumble_;
 };
 

@@ -1,6 +1,7 @@
 // The defaults store against real files: what a save writes is what the next launch reads, a
 // store that cannot be read is kept aside and never overwritten, and no failure during a save
 // costs the previous save.
+#include "platform/Application.h"
 #include "platform/Console.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
@@ -8,6 +9,8 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <plist/plist.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <mutex>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +41,47 @@ std::string nested(int depth) {
     return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stageIdx</key><integer>3</integer>"
            "<key>a</key>" +
            body + "</dict></plist>";
+}
+
+// Whether a saved file is text an XML reader takes: UTF-8, and no control character but a tab and a
+// line feed.
+bool isWellFormedText(const std::string& xml) {
+    for (size_t i = 0; i < xml.size();) {
+        const auto c = static_cast<unsigned char>(xml[i]);
+        if (c < 0x20 && c != '\t' && c != '\n') return false;
+        const size_t length = c < 0x80             ? 1
+                              : (c & 0xE0) == 0xC0 ? 2
+                              : (c & 0xF0) == 0xE0 ? 3
+                              : (c & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || (length == 2 && c < 0xC2) || i + length > xml.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(xml[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A store holding "stageIdx" 3, `element` under "foreign" and a plain foreign string under "other".
+std::string storeWithForeign(const std::string& element) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>stageIdx</key><integer>3</integer>\n\t<key>foreign</key>" +
+           element + "\n\t<key>other</key><string>kept</string>\n</dict>\n</plist>\n";
+}
+
+// The binary list of a dictionary holding "stageIdx" 3 and the string `text` under "foreign".
+std::string binaryStoreWithString(const std::string& text) {
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "stageIdx", plist_new_uint(3));
+    plist_dict_set_item(dict, "foreign", plist_new_string(text.c_str()));
+    plist_dict_set_item(dict, "other", plist_new_string("kept"));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &bytes, &length);
+    plist_free(dict);
+    std::string out(bytes, length);
+    plist_to_bin_free(bytes);
+    return out;
 }
 
 // A save as a reader of the file sees it: asked, then on disk.
@@ -130,6 +175,118 @@ TEST_F(UserDefaultsTest, ValuesOfAnotherKindAreConverted) {
     EXPECT_TRUE(store.hasValue("d"));
 }
 
+// Keys the game does not use are someone else's: a load and a save leave each value as it was,
+// whatever its kind, and the file stays well-formed XML.
+TEST_F(UserDefaultsTest, ForeignValuesOfEveryKindSurviveALoadAndASave) {
+    const char* elements[] = {
+        "<date>2011-03-04T05:06:07Z</date>",
+        "<data>AAEC/w==</data>",
+        "<integer>18446744073709551615</integer>",
+        "<integer>-9223372036854775808</integer>",
+        "<integer> 42 </integer>",
+        "<real>0.30000000000000004</real>",
+        "<real>-1e-300</real>",
+        "<string>a &amp; b &lt;c&gt; \"q\" caf\xC3\xA9 \xF0\x9F\x90\xA3 tab\there\nline</string>",
+        "<array><date>1990-01-01T00:00:00Z</date><data></data>"
+        "<dict><key>k</key><integer>18446744073709551615</integer></dict></array>",
+    };
+    for (const char* element : elements) {
+        SCOPED_TRACE(element);
+        const std::string text = storeWithForeign(element);
+        TempFolder here;
+        here.write("defaults.plist", text);
+        Console::clear();
+        {
+            UserDefaults store;
+            store.open(here.path());
+            store.setInteger(4, "stageIdx");
+            ASSERT_TRUE(saveNow(store));
+        }
+        const std::string saved = here.read("defaults.plist");
+        EXPECT_TRUE(isWellFormedText(saved)) << saved;
+        const auto before = platform::PropertyList::parse(text);
+        const auto after = platform::PropertyList::parse(saved);
+        ASSERT_TRUE(before && after);
+        ASSERT_NE(after->find("foreign"), nullptr) << saved;
+        EXPECT_TRUE(*after->find("foreign") == *before->find("foreign")) << saved;
+        EXPECT_EQ(after->find("stageIdx")->asInteger(), 4);
+        EXPECT_EQ(here.names(), std::vector<std::string>{"defaults.plist"});
+        EXPECT_TRUE(Console::warnings().empty()) << Console::warnings()[0];
+    }
+}
+
+// A value a save could not write back as it is (a damaged number, text XML cannot hold) is kept in
+// a copy of the file before the first save, named, and left out; everything else is saved.
+TEST_F(UserDefaultsTest, AForeignValueASaveWouldChangeIsKeptInACopyFirst) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a damaged number", storeWithForeign("<integer>31x2.5</integer>")},
+        {"an empty number", storeWithForeign("<real></real>")},
+        {"a byte that is not UTF-8", storeWithForeign("<string>caf\xE9</string>")},
+        {"a carriage return", storeWithForeign("<string>a\r\nb</string>")},
+        {"a control character, in a binary list", binaryStoreWithString("a\x01z")},
+        {"a control character in a nested name", storeWithForeign("<dict><key>k\x02</key><true/></dict>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        here.write("defaults.plist", c.bytes);
+        Console::clear();
+        UserDefaults store;
+        store.open(here.path());
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(4, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+
+        const auto names = here.names();
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(here.read(names[1]), c.bytes) << "the copy holds the file as it was";
+        const std::string saved = here.read("defaults.plist");
+        EXPECT_TRUE(isWellFormedText(saved)) << saved;
+        const auto after = platform::PropertyList::parse(saved);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->find("foreign"), nullptr);
+        ASSERT_NE(after->find("other"), nullptr);
+        EXPECT_EQ(after->find("other")->asString(), "kept");
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find("\"foreign\""), std::string::npos) << Console::warnings()[0];
+        EXPECT_NE(Console::warnings()[0].find(here.file(names[1])), std::string::npos)
+            << Console::warnings()[0];
+    }
+}
+
+// A name given twice: the reader keeps one value, so the save would lose the other; the file is
+// copied aside first. A damaged number in such a file cannot be told to be whose: it is unreadable.
+TEST_F(UserDefaultsTest, ANameGivenTwiceIsCopiedAsideBeforeTheSave) {
+    const std::string twice = storeWithForeign("<integer>1</integer><key>foreign</key><integer>2</integer>");
+    folder.write("defaults.plist", twice);
+    {
+        UserDefaults store = relaunch();
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(4, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+    }
+    auto names = folder.names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(folder.read(names[1]), twice);
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("a name twice"), std::string::npos) << Console::warnings()[0];
+
+    TempFolder here;
+    const std::string damaged =
+        storeWithForeign("<integer>1</integer><key>foreign</key><integer>2x</integer>");
+    here.write("defaults.plist", damaged);
+    Console::clear();
+    UserDefaults store;
+    store.open(here.path());
+    EXPECT_FALSE(store.hasValue("stageIdx"));
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("it holds \"2x\" as a number"), std::string::npos)
+        << Console::warnings()[0];
+}
+
 TEST_F(UserDefaultsTest, AnUnreadableStoreIsKeptAsideAndTheGameStartsAsNew) {
     const std::string good = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>stageIdx</key><integer>12</integer><key>iq</key><real>88.5</real></dict></plist>)";
@@ -215,6 +372,40 @@ TEST_F(UserDefaultsTest, AnythingButARegularFileOfBoundedSizeIsSetAsideUnread) {
     alarm(0);
 }
 
+// A folder so deep that the store's own name still fits the system's limit but no copy's name does:
+// looking for a free name fails at once, and the start goes on without saving over the file.
+TEST_F(UserDefaultsTest, NoRoomForACopysNameEndsTheSearchWithAMessage) {
+    namespace fs = std::filesystem;
+    alarm(20); // an endless search ends the test rather than hanging it
+    std::string deep = folder.path();
+    const size_t length = PATH_MAX - 1 - std::string("/defaults.plist").size();
+    while (deep.size() < length)
+        deep += "/" + std::string(std::min<size_t>(200, length - deep.size() - 1), 'd');
+    ASSERT_EQ(deep.size(), length);
+    fs::create_directories(deep);
+    const std::string file = deep + "/defaults.plist";
+    for (const char* bytes :
+         {"garbage", "<plist><dict><key>stageIdx</key><integer>3</integer></dict></plist>"}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(file, std::ios::binary) << bytes;
+        Console::clear();
+        UserDefaults store;
+        store.open(deep);
+        if (store.hasValue("stageIdx")) {
+            EXPECT_FALSE(store.keepCopyAside("a test problem", "going on"));
+        }
+        ASSERT_EQ(Console::warnings().size(), 1u);
+        EXPECT_NE(Console::warnings()[0].find(file + ": "), std::string::npos) << Console::warnings()[0];
+        EXPECT_NE(Console::warnings()[0].find("File name too long"), std::string::npos)
+            << Console::warnings()[0];
+        store.setInteger(4, "stageIdx");
+        EXPECT_FALSE(saveNow(store));
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
+    alarm(0);
+}
+
 TEST_F(UserDefaultsTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
     folder.write("defaults.plist", "garbage");
     UserDefaults store;
@@ -288,6 +479,31 @@ TEST_F(UserDefaultsTest, AFailedOrInterruptedSaveKeepsThePreviousSave) {
 // Saves are written while the game goes on: those asked during a slow write wait for it and only
 // the latest of them is written next, so the file never goes back to an older store; a store
 // that goes away (as the game quits) first puts on disk everything it was asked to save.
+// A file-size limit below the store's size fails the save as a full disk does: reported, the
+// partial file removed, the previous save kept, and the game still running.
+TEST_F(UserDefaultsTest, AFileSizeLimitFailsTheSaveWithoutEndingTheGame) {
+    UserDefaults store = relaunch();
+    store.setInteger(5, "stageIdx");
+    ASSERT_TRUE(saveNow(store));
+    const std::string saved = folder.read("defaults.plist");
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = saved.size() + 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Console::clear();
+    for (int i = 0; i < 100; ++i) store.setInteger(i, "key" + std::to_string(i));
+    const bool written = saveNow(store);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+    EXPECT_EQ(folder.read("defaults.plist"), saved);
+    ASSERT_EQ(Console::warnings().size(), 1u);
+    EXPECT_NE(Console::warnings()[0].find("File too large"), std::string::npos) << Console::warnings()[0];
+}
+
 TEST_F(UserDefaultsTest, SavesReachTheFileInOrderAndAllOfThemBeforeTheStoreGoes) {
     std::mutex mutex;
     std::condition_variable released;
@@ -379,3 +595,68 @@ TEST_F(UserDefaultsTest, SynchronizeCreatesAMissingDataFolderAndWritesOnlyChange
 }
 
 } // namespace
+
+// Without a per-user folder the store saves in the current folder, and the player is told where,
+// once; a store that cannot save at all says so once too.
+TEST_F(UserDefaultsTest, WhereProgressIsOrIsNotSavedIsToldToThePlayerOnce) {
+    class NoHomeHost : public platform::Host {
+    public:
+        explicit NoHomeHost(std::string folder) : folder_(std::move(folder)) {}
+        bool openURL(const std::string&) override { return false; }
+        void vibrate() override {}
+        std::string dataDirectory() override { return folder_; }
+        std::string dataDirectoryProblem() override { return "no home folder"; }
+        std::string resourceDirectory() override { return folder_; }
+
+    private:
+        std::string folder_;
+    } host(folder.path());
+    platform::Application& app = platform::Application::get();
+    platform::Host* before = app.host();
+    app.setHost(&host);
+    std::vector<std::string> told;
+    UserDefaults store;
+    store.setNoticeListener([&](const std::string& title, const std::string& message) {
+        told.push_back(title + ": " + message);
+    });
+    store.setInteger(1, "stageIdx");
+    EXPECT_TRUE(saveNow(store));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Saving Progress: ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("(no home folder)"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("current folder:\n" + folder.path()), std::string::npos) << told[0];
+
+    store.setRenameForTesting([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    for (int i = 2; i < 5; ++i) {
+        store.setInteger(i, "stageIdx");
+        EXPECT_TRUE(store.synchronize());
+        EXPECT_FALSE(store.flush());
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].rfind("Progress Not Saved: ", 0), 0u) << told[1];
+    EXPECT_NE(told[1].find(folder.path()), std::string::npos) << told[1];
+    app.setHost(before);
+}
+
+// A store that is a link (to a file kept elsewhere) is saved through it: the target gets the save
+// and the link stays a link.
+TEST_F(UserDefaultsTest, AStoreThatIsALinkIsSavedThroughIt) {
+    namespace fs = std::filesystem;
+    TempFolder elsewhere;
+    elsewhere.write("progress.plist", storeWithForeign("<true/>"));
+    fs::create_symlink(elsewhere.file("progress.plist"), folder.file("defaults.plist"));
+    {
+        UserDefaults store = relaunch();
+        EXPECT_EQ(store.integerForKey("stageIdx"), 3);
+        store.setInteger(9, "stageIdx");
+        ASSERT_TRUE(saveNow(store));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.file("defaults.plist")));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"defaults.plist"});
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"progress.plist"});
+    EXPECT_EQ(relaunch().integerForKey("stageIdx"), 9);
+    EXPECT_TRUE(Console::warnings().empty()) << Console::warnings()[0];
+}

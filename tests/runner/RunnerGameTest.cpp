@@ -481,7 +481,8 @@ TEST(RunnerGame, AStopSignalEndsAHeadlessRunAfterSavingWithItsOwnExitCode) {
 }
 
 // "saved" shows the game's 15 keys, each as valid JSON, whatever else the file holds; what else
-// it holds stays in the file.
+// it holds stays in the file, except what XML cannot hold (a name that is not UTF-8), which only
+// the copy kept aside still holds.
 TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
     std::string foreign;
     for (int i = 0; i < 40000; ++i)
@@ -512,7 +513,43 @@ TEST(RunnerGame, SavedShowsTheGamesKeysOnlyAndForeignKeysStayInTheFile) {
         }(),
         nullptr);
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->asDict().size(), 15u + 40000u + 1u) << "the foreign keys are kept";
-    ASSERT_NE(store->find("caf\xE9"), nullptr);
-    EXPECT_EQ(store->find("caf\xE9")->asString(), "\xFF");
+    EXPECT_EQ(store->asDict().size(), 15u + 40000u) << "the foreign keys are kept";
+    EXPECT_EQ(store->find("caf\xE9"), nullptr);
+    bool copyKept = false;
+    for (const auto& e : std::filesystem::directory_iterator(game.dataDir())) {
+        if (e.path().filename().string().rfind("defaults.plist.damaged-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        copyKept = copyKept || std::string((std::istreambuf_iterator<char>(in)), {}) == text;
+    }
+    EXPECT_TRUE(copyKept);
+}
+
+// A save that fails is told to the player once a session, as an alert naming the folder; play goes on.
+TEST(RunnerGame, AFailedSaveIsToldToThePlayerOnceASession) {
+    Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .stageIdx = 2, .stageNum = 3});
+    game.frames(1);
+    EXPECT_EQ(game.state()["alerts/#"], 0);
+    platform::UserDefaults::standard().setRenameForTesting([](const char*, const char*) {
+        errno = EROFS;
+        return -1;
+    });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        game.event(platform::LifecycleEvent::EnterBackground); // saves
+        game.event(platform::LifecycleEvent::EnterForeground); // saves again
+        platform::UserDefaults::standard().flush();
+        game.frames(2);
+        if (round == 0) {
+            ASSERT_EQ(game.state()["alerts/#"], 1);
+            EXPECT_EQ(game.state()["alerts/0/title"], "Progress Not Saved");
+            const std::string message = game.state()["alerts/0/message"].asString();
+            EXPECT_NE(message.find("cannot be saved in\n" + game.dataDir()), std::string::npos) << message;
+            ASSERT_TRUE(game.pressAlert(0));
+        }
+        EXPECT_EQ(game.state()["alerts/#"], 0);
+    }
+    game.enterStageScene();
+    game.wait(1);
+    EXPECT_EQ(game.state()["scene"], "StageScene") << "play goes on";
+    EXPECT_NE(game.state()["stage"], Json());
 }

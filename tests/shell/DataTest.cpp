@@ -1,4 +1,4 @@
-// The stored record: first launch, the 16-bit wrap on load, missing keys, what a save writes,
+// The stored record: first launch, the 16-bit wrap on load, damaged and missing keys, what a save writes,
 // what a reset keeps, and when the rating prompt is due.
 #include "Data.h"
 
@@ -75,7 +75,7 @@ TEST_F(DataTest, AFreshStoreGetsTheFirstLaunchRecordAndTheNextLaunchLoadsIt) {
         EXPECT_TRUE(store().hasValue(key)) << key;
 }
 
-TEST_F(DataTest, LoadKeepsTheLow16BitsAndReadsMissingKeysAsZero) {
+TEST_F(DataTest, LoadKeepsTheLow16BitsAndGivesMissingKeysTheirFirstLaunchValues) {
     struct Case {
         const char* key;
         int64_t stored; // INT64_MIN: the key is removed
@@ -90,9 +90,9 @@ TEST_F(DataTest, LoadKeepsTheLow16BitsAndReadsMissingKeysAsZero) {
         {"checkptNum", -1, [](const Data& d) { return d.checkptNum(); }, -1},
         {"maxNumOfStages", 65616, [](const Data& d) { return d.maxNumOfStages(); }, 80},
         {"numOfRatingPrompted", 65536, [](const Data& d) { return d.numOfRatingPrompted(); }, 65536},
-        {"life", kMissing, [](const Data& d) { return d.life(); }, 0},
-        {"maxNumOfStages", kMissing, [](const Data& d) { return d.maxNumOfStages(); }, 0},
-        {"settingSound", kMissing, [](const Data& d) { return d.settingSound(); }, 0},
+        {"life", kMissing, [](const Data& d) { return d.life(); }, 100},
+        {"maxNumOfStages", kMissing, [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        {"settingSound", kMissing, [](const Data& d) { return d.settingSound(); }, 1},
     };
     for (const Case& c : cases) {
         Data::clearForTests();
@@ -243,6 +243,8 @@ TEST_F(DataTest, ARecordWithoutAUsableStageIndexStartsAsNewButIsKeptAside) {
         {"one damaged byte in the key", storeText({}, {"stageIdx", "stageIdy"}), "has no \"stageIdx\""},
         {"a string", storeText({{"stageIdx", "<string>41</string>"}}), "\"stageIdx\" is a string"},
         {"a real that is not a number", storeText({{"stageIdx", "<real>nan</real>"}}), "\"stageIdx\" is nan"},
+        {"a damaged byte in the number", storeText({{"stageIdx", "<integer>4x1</integer>"}}),
+         "\"stageIdx\" is \"4x1\", not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,6 +296,20 @@ TEST_F(DataTest, ADamagedKeyGetsItsFirstLaunchValueAndTheFileIsKeptAside) {
         {"maxNumOfStages", "<dict/>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
         {"settingMusic", "<string>NO</string>", [](const Data& d) { return d.settingMusic(); }, 1},
         {"settingSound", "<real>nan</real>", [](const Data& d) { return d.settingSound(); }, 1},
+        // A number whose text is not a number as a whole, whatever it begins with.
+        {"iq", "<real>31x2.5</real>", iq, 0},
+        {"life", "<real>-</real>", life, 100},
+        {"life", "<real>5<!-- 0 --></real>", life, 100},
+        {"stageNum", "<integer>4 0</integer>", [](const Data& d) { return d.stageNum(); }, 1},
+        {"checkptNum", "<integer/>", [](const Data& d) { return d.checkptNum(); }, -1},
+        {"maxNumOfStages", "<integer>80\x01</integer>", [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        // A key missing beside "stageIdx" (its name damaged) is damaged too.
+        {"life", "", life, 100},
+        {"iq", "", iq, 0},
+        {"checkptNum", "", [](const Data& d) { return d.checkptNum(); }, -1},
+        {"stageNum", "", [](const Data& d) { return d.stageNum(); }, 1},
+        {"maxNumOfStages", "", [](const Data& d) { return d.maxNumOfStages(); }, 80},
+        {"settingVibration", "", [](const Data& d) { return d.settingVibration(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.element);

@@ -13,13 +13,19 @@
 // wrong kind; huge, tiny and non-finite numbers; keys dropped, misspelt by one byte or doubled;
 // deep nesting in XML and in binary lists, and binary lists that expand; the record as a binary
 // list, damaged or not; non-UTF-8 names and strings; other roots; thousands of foreign keys;
-// and, now and then, a folder, a pipe, an endless device or a file too large in the store's place.
+// and, now and then, a folder, a pipe, an endless device or a file too large in the store's place;
+// numbers with a bad byte in their text; each game key missing in turn; foreign values of every
+// kind (dates, data, unsigned 64-bit integers, text with control characters, NUL or bytes that are
+// not UTF-8, damaged numbers, nested ones), in XML and in binary lists.
 //
 // After each case: nothing crashed (a sanitiser report ends the run); IQ and life are within what
 // the game shows and counts; the file survives byte for byte (as the store, or as a copy kept
 // aside), unless it held nothing of the game's and its keys are all still in the store; the
-// runner's "saved" is valid JSON; and the record the game then saves loads back the same, without
-// a complaint. Exit code 0 when every case held, 1 otherwise.
+// runner's "saved" is valid JSON; a game key missing, or holding a damaged number, beside a usable
+// "stageIdx" is named and copied aside, never taken silently; every foreign value is in the saved
+// file as it was read, or the file was copied aside; the saved file is well-formed XML text; and
+// the record the game then saves loads back the same, without a complaint. Exit code 0 when every
+// case held, 1 otherwise.
 #include "automation/Json.h"
 #include "automation/StateReader.h"
 
@@ -241,6 +247,40 @@ const std::vector<std::string> kNumbers = {"nan",
                                            "--1",
                                            "1.5.5"};
 
+// Numbers whose text is damaged: a bad byte inside, around or instead of it.
+const std::vector<std::string> kBadNumberTexts = {
+    "31x2.5", "4 0",      "-",  "",   "1\x01", "12<!--x-->3", "0x",   "+-1",
+    "1e5e5",  "\xC3\xA9", "3.", "9f", "1,5",   " ",           "nan1", "12<![CDATA[3]]>"};
+
+// Foreign values of every kind, as XML elements.
+const std::vector<std::string> kForeignValues = {
+    "<date>2011-03-04T05:06:07Z</date>",
+    "<date>1850-01-01T00:00:00Z</date>",
+    "<data>AAEC/w==</data>",
+    "<data></data>",
+    "<integer>18446744073709551615</integer>",
+    "<integer>9223372036854775808</integer>",
+    "<integer>-9223372036854775808</integer>",
+    "<integer>-1</integer>",
+    "<real>0.30000000000000004</real>",
+    "<real>-1e-300</real>",
+    "<real>nan</real>",
+    "<string>a &amp; b &lt;c&gt; \"q\" caf\xC3\xA9 \xF0\x9F\x90\xA3</string>",
+    "<string>tab\there\nline</string>",
+    "<string>ctl\x01\x1F</string>",
+    std::string("<string>nul\0here</string>", 25),
+    "<string>cr\r\n</string>",
+    "<string>caf\xE9</string>",
+    "<string>]]&gt;</string>",
+    "<uid>7</uid>",
+    "<integer>31x2.5</integer>",
+    "<real>-</real>",
+    "<true/>",
+    "<array><date>1990-01-01T00:00:00Z</date><data>AA==</data><integer>18446744073709551615</integer></"
+    "array>",
+    "<dict><key>k\x02</key><string>v</string><key>n</key><real>1.5</real></dict>",
+    "<dict><key>inner</key><integer>4 0</integer></dict>"};
+
 std::string numberElement(std::mt19937_64& rng) {
     const std::string& n = kNumbers[rng() % kNumbers.size()];
     return rng() % 2 ? "<real>" + n + "</real>" : "<integer>" + n + "</integer>";
@@ -284,7 +324,7 @@ struct Case {
     Special special = Special::None;
 };
 
-constexpr int kKinds = 13;
+constexpr int kKinds = 16;
 
 Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + index);
@@ -384,6 +424,31 @@ Case makeCase(const Seeds& seeds, uint64_t seed, uint64_t index) {
         c = {"thousands of foreign keys", xml(record)};
         break;
     }
+    case 13: {
+        // A number of the game's with a bad byte in it, turn by turn for every key.
+        Entry& e = record[turn % record.size()];
+        const std::string& text = kBadNumberTexts[(turn / record.size()) % kBadNumberTexts.size()];
+        e.second = e.second.rfind("<real>", 0) == 0 ? "<real>" + text + "</real>"
+                                                    : "<integer>" + text + "</integer>";
+        c = {"numbers with bad bytes", xml(record)};
+        break;
+    }
+    case 14: {
+        // Each key missing in turn (stageIdx too), now and then a second one.
+        record.erase(record.begin() + static_cast<long>(turn % record.size()));
+        if (rng() % 3 == 0) record.erase(record.begin() + static_cast<long>(rng() % record.size()));
+        c = {"keys missing one by one", xml(record)};
+        break;
+    }
+    case 15: {
+        // Foreign values of every kind, turn by turn, with a few more at random; as XML or binary.
+        record.push_back({"foreign", kForeignValues[turn % kForeignValues.size()]});
+        for (int n = static_cast<int>(rng() % 3); n > 0; --n)
+            record.push_back({"other" + std::to_string(n), kForeignValues[rng() % kForeignValues.size()]});
+        c = {"foreign values of every kind", xml(record)};
+        if (rng() % 4 == 0) c.bytes = binary(c.bytes);
+        break;
+    }
     default: {
         static const Special kSpecials[] = {Special::Folder, Special::Pipe, Special::EndlessDevice,
                                             Special::TooLarge, Special::LinkToNothing};
@@ -454,6 +519,48 @@ bool holdsAGameKey(const platform::PlistValue& root) {
     return false;
 }
 
+bool isGameKey(const std::string& key) {
+    for (const char* k : Data::storedKeys())
+        if (key == k) return true;
+    return false;
+}
+
+// A stageIdx the game takes: the record is then loaded, not started anew.
+bool usableStageIdx(const platform::PlistValue* v) {
+    if (!v) return false;
+    if (v->isInteger() || v->isBool()) return true;
+    return v->isReal() && std::fabs(v->asReal()) < 9.2e18;
+}
+
+// A value as the store writes it, or "" when it cannot be written as it is.
+std::string written(const platform::PlistValue& v) {
+    return platform::PropertyList::toXml(platform::PlistDict{{"k", v}}).value_or("");
+}
+
+// Text an XML reader takes: UTF-8 of the characters XML allows.
+bool isWellFormedText(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n') return false;
+        const size_t n = c < 0x80             ? 1
+                         : (c & 0xE0) == 0xC0 ? 2
+                         : (c & 0xF0) == 0xE0 ? 3
+                         : (c & 0xF8) == 0xF0 ? 4
+                                              : 0;
+        if (n == 0 || (n == 2 && c < 0xC2) || i + n > text.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool warned(const std::string& part) {
+    for (const std::string& w : platform::Console::warnings())
+        if (w.find(part) != std::string::npos) return true;
+    return false;
+}
+
 void launch(const std::string& dir) {
     UserDefaults& store = UserDefaults::standard();
     store.reset();
@@ -496,6 +603,18 @@ Outcome run(const Case& c, const std::string& dir) {
         }
     }
 
+    // A damaged or missing game key beside a usable stageIdx is never taken silently.
+    const auto original = c.special == Special::None ? platform::PropertyList::parse(c.bytes) : std::nullopt;
+    if (original && original->isDict() && usableStageIdx(original->find("stageIdx"))) {
+        for (const char* key : Data::storedKeys()) {
+            const platform::PlistValue* v = original->find(key);
+            if (v && !v->isBadNumber()) continue;
+            if (copies.empty() || !warned(std::string("\"") + key + "\""))
+                fail(std::string("\"") + key + "\" " + (v ? "holds a damaged number" : "is missing") +
+                     " and was taken silently");
+        }
+    }
+
     const automation::Json saved = automation::StateReader::savedStore(dir);
     const auto parsed = automation::Json::parse(saved.dump());
     if (!parsed || !(parsed->isNull() || parsed->size() == 15))
@@ -509,7 +628,30 @@ Outcome run(const Case& c, const std::string& dir) {
         return false;
     }();
     Data::saveToDisk();
+    UserDefaults::standard().flush();
     if (!blocked) {
+        // Every foreign value is saved as it was read, or the file was kept aside first; and the
+        // saved file is well-formed.
+        const std::string savedBytes = readAll(file);
+        if (!isWellFormedText(savedBytes)) fail("the saved file is not well-formed XML text");
+        const auto now = platform::PropertyList::parse(savedBytes);
+        if (!now || !now->isDict()) fail("the saved file does not read back");
+        bool keptNow = false;
+        if (c.special == Special::None)
+            for (const fs::path& copy : keptCopies(dir)) keptNow = keptNow || readAll(copy) == c.bytes;
+        if (original && original->isDict() && now && now->isDict() && !keptNow) {
+            for (const auto& [key, value] : original->asDict()) {
+                if (isGameKey(key)) continue;
+                const platform::PlistValue* after = now->find(key);
+                const std::string was = written(value);
+                if (!after || was.empty() || written(*after) != was) {
+                    fail("the foreign key \"" + key.substr(0, 40) +
+                         "\" changed in the save, and no copy was kept");
+                    break;
+                }
+            }
+        }
+
         const Fields before = fields();
         platform::Console::clear();
         launch(dir);
