@@ -1,6 +1,8 @@
 // Open fonts; see FontLibrary.h. TTF_Init counts its callers, so several libraries may coexist.
 #include "backend/sdl/FontLibrary.h"
 
+#include "backend/sdl/FrameEvents.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -46,6 +48,7 @@ TTF_Font* FontLibrary::font(const std::string& family, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string file = fileFor(family);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    ++FrameEvents::current().fontsOpened;
     if (!f && reported_.insert(family + "#open").second) {
         std::cerr << "wobblecork: font \"" << family << "\" (" << file
                   << ") cannot be opened: " << TTF_GetError() << "\n";

@@ -15,6 +15,7 @@ void Runtime::run() { runtime_->run(); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
+const FrameEvents& Runtime::lastFrameEvents() const { return runtime_->lastFrameEvents(); }
 
 double Runtime::monotonicSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /

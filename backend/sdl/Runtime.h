@@ -4,6 +4,8 @@
 // with a clear message when SDL cannot start or the game's fonts are missing).
 #pragma once
 
+#include "backend/sdl/FrameEvents.h"
+
 #include <memory>
 #include <string>
 
@@ -39,6 +41,8 @@ public:
     double lastFrameWork() const;
     // The same in the main thread's processor time (without time the machine spent elsewhere).
     double lastFrameCpu() const;
+    // What the last frame in a window did besides stepping and drawing (benchmarks).
+    const FrameEvents& lastFrameEvents() const;
     // Seconds on the machine's monotonic clock, for pacing a windowed script.
     static double monotonicSeconds();
     static void sleepSeconds(double seconds);

@@ -1,6 +1,7 @@
 // See SdlImageSource.h.
 #include "backend/sdl/SdlImageSource.h"
 
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/SdlImage.h"
 
 #include <SDL_image.h>
@@ -143,6 +144,7 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     if (!upload.texture) {
         upload.texture = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC,
                                            surface->w, surface->h);
+        ++FrameEvents::current().texturesCreated;
         if (!upload.texture) {
             upload.decoded.error = SDL_GetError();
             SDL_FreeSurface(surface);
@@ -156,6 +158,7 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
                       static_cast<const Uint8*>(surface->pixels) + upload.rowsDone * surface->pitch,
                       surface->pitch);
     upload.rowsDone += rows;
+    ++FrameEvents::current().stripsUploaded;
     if (upload.rowsDone < surface->h) return false;
     SDL_FreeSurface(surface);
     upload.decoded.surface = nullptr;
@@ -238,7 +241,10 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
         }
         askedIn_.erase(fileName);
     }
-    if (!found) upload.decoded = decode(fileName);
+    if (!found) {
+        upload.decoded = decode(fileName);
+        ++FrameEvents::current().decodes;
+    }
     while (!uploadStrip(upload)) {}
 
     if (!upload.texture) {

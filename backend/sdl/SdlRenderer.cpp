@@ -2,6 +2,7 @@
 #include "backend/sdl/SdlRenderer.h"
 
 #include "backend/sdl/ControlsHelp.h"
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/SdlFontMetrics.h"
 #include "backend/sdl/SdlImage.h"
 
@@ -56,6 +57,9 @@ void SdlRenderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else
         SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    Uint32 format = 0;
+    if (batchTexture_) SDL_QueryTexture(batchTexture_, &format, nullptr, nullptr, nullptr);
+    if (usedStates_.insert({format, batchBlend_}).second) ++FrameEvents::current().newStates;
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();

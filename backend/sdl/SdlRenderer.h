@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -54,6 +56,8 @@ private:
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // The drawing states used so far: texture format (0: none) and blending.
+    std::set<std::pair<Uint32, SDL_BlendMode>> usedStates_;
 };
 
 } // namespace backend

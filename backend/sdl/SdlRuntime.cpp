@@ -249,6 +249,7 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         stepStarted_ = SDL_GetPerformanceCounter();
         stepStartedCpu_ = threadCpuSeconds();
+        FrameEvents::current() = {};
     }
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
@@ -292,6 +293,7 @@ void SdlRuntime::present() {
 void SdlRuntime::frameWorkDone() {
     lastFrameWork_ = secondsSince(stepStarted_);
     lastFrameCpu_ = threadCpuSeconds() - stepStartedCpu_;
+    lastFrameEvents_ = FrameEvents::current();
 }
 
 void SdlRuntime::releaseUnusedPictures() {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "backend/sdl/ClockJumpDetector.h"
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/InputMapper.h"
 #include "backend/sdl/InputSink.h"
 #include "backend/sdl/Letterbox.h"
@@ -70,6 +71,8 @@ public:
     // The same span in this thread's processor time: the work without the time the machine
     // gave to other threads (a driver's, other programs') meanwhile.
     double lastFrameCpu() const { return lastFrameCpu_; }
+    // What the last step() in a window did besides stepping and drawing.
+    const FrameEvents& lastFrameEvents() const { return lastFrameEvents_; }
 
 private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
@@ -115,6 +118,7 @@ private:
     long long framesSinceRelease_ = 0;
     double lastFrameWork_ = 0;
     double lastFrameCpu_ = 0;
+    FrameEvents lastFrameEvents_;
 };
 
 } // namespace backend

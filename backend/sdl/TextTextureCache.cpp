@@ -1,6 +1,8 @@
 // See TextTextureCache.h.
 #include "backend/sdl/TextTextureCache.h"
 
+#include "backend/sdl/FrameEvents.h"
+
 namespace backend {
 
 TextTextureCache::~TextTextureCache() {
@@ -18,6 +20,7 @@ const TextTextureCache::Line& TextTextureCache::line(const std::string& font, in
         if (SDL_Surface* surface =
                 f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
             entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            ++FrameEvents::current().textsRendered;
             entry.line.width = surface->w;
             entry.line.height = surface->h;
             SDL_FreeSurface(surface);
