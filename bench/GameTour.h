@@ -1,7 +1,7 @@
 // The whole game played frame by frame in a window, paced at 60 Hz as a player's is, for the
 // benchmarks: the kept whole-game runner script (first launch to the credits and the menu of a
-// finished game), then the screens it never shows (settings, the pause overlay, the hint alerts,
-// a fail). Each frame's own work is kept, in wall time and in the main thread's processor time,
+// finished game), then the screens it never shows (settings and an alert, the pause overlay, a
+// fail). Each frame's own work is kept, in wall time and in the main thread's processor time,
 // with the input sent before it (a player's events are handled inside the frame), the script
 // line it belongs to, and what happened in it: a scene change, a stage built, texts rendered,
 // fonts opened, pictures decoded or uploaded, drawing states used for the first time, a save.
@@ -163,7 +163,8 @@ inline void playWholeGame(Game& game, Tour& tour) {
     }
 }
 
-// What the script never shows: the settings, a stage's pause overlay and hint alerts, a fail.
+// What the script never shows: the settings and their reset alert (its Yes starts the game over
+// at the first stage), a stage's pause overlay, a fail, and the way back to the menu.
 inline void playOtherScreens(Game& game, Tour& tour) {
     tour.at("to settings");
     tour.tap(NodeSelector::image("main-options-btn.png"));
@@ -171,17 +172,8 @@ inline void playOtherScreens(Game& game, Tour& tour) {
     tour.at("settings' reset alert");
     tour.tap(NodeSelector::text("Reset Score"));
     tour.wait(0.3);
-    game.pressAlert(0);
-    tour.wait(0.3);
-    tour.at("settings to menu");
-    tour.tap(NodeSelector::image("settings-back-to-main-btn.png"));
-    tour.wait(0.6);
-    tour.at("play, reset");
-    tour.tap(NodeSelector::image("main-play-btn.png"));
-    tour.wait(0.3);
+    tour.at("reset, to the first stage");
     if (!game.pressAlert(1)) tour.fail("no reset alert");
-    tour.wait(0.3);
-    tour.tap(NodeSelector::image("main-play-btn.png"));
     tour.wait(0.8);
     tour.at("pause overlay");
     tour.tap(NodeSelector::image("header-pause-btn.png"));
@@ -189,13 +181,6 @@ inline void playOtherScreens(Game& game, Tour& tour) {
     tour.at("resume");
     tour.tap(NodeSelector::image("pause-resume-btn.png"));
     tour.wait(0.6);
-    tour.at("hint alerts");
-    tour.tap(NodeSelector::image("header-solution-btn.png"));
-    tour.wait(0.3);
-    game.pressAlert(1);
-    tour.wait(0.3);
-    game.pressAlert(0);
-    tour.wait(0.3);
     tour.at("fail");
     Data::get().setLife(0.5f);
     tour.wait(1.5);

@@ -13,9 +13,12 @@ namespace backend {
 class SdlImage : public engine::BackendImage {
 public:
     // `rendererAlive` expires when the renderer that made the texture is destroyed.
-    // `opaque`: every pixel fully covers what lies under it (no alpha channel).
-    SdlImage(SDL_Texture* texture, std::weak_ptr<void> rendererAlive, bool opaque = false)
-        : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque) {}
+    // `opaque`: every pixel fully covers what lies under it (no alpha channel); `invisible`: no
+    // pixel shows (the node is there to be touched, and drawing it would change nothing).
+    SdlImage(SDL_Texture* texture, std::weak_ptr<void> rendererAlive, bool opaque = false,
+             bool invisible = false)
+        : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque),
+          invisible_(invisible) {}
     ~SdlImage() override {
         if (texture_ && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
     }
@@ -24,11 +27,13 @@ public:
 
     SDL_Texture* texture() const { return texture_; }
     bool isOpaque() const { return opaque_; }
+    bool isInvisible() const { return invisible_; }
 
 private:
     SDL_Texture* texture_;
     std::weak_ptr<void> rendererAlive_;
     bool opaque_;
+    bool invisible_;
 };
 
 } // namespace backend

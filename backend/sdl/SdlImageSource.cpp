@@ -29,6 +29,20 @@ bool everyPixelOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// Whether no pixel shows at all: a 32-bit alpha channel that is zero everywhere (a picture that is
+// only there to be touched).
+bool everyPixelTransparent(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || !f->Amask || f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & f->Amask) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
@@ -86,6 +100,7 @@ SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) cons
     // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
     // alpha, so the texture is opaque and drawn as a copy.
     out.opaque = everyPixelOpaque(loaded);
+    out.invisible = !out.opaque && everyPixelTransparent(loaded);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, out.opaque ? opaqueFormat_ : alphaFormat_, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
@@ -258,7 +273,8 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     engine::LoadedImage image;
     SDL_QueryTexture(upload.texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
     image.scale = 2;
-    image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque);
+    image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque,
+                                              upload.decoded.invisible);
     return image;
 }
 

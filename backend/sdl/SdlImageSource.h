@@ -6,7 +6,8 @@
 // budget per frame (uploadAhead), so that loading one later costs nothing; a picture asked for
 // before that is finished at once (its decode waited for). A picture asked for ahead that nobody
 // asked for again by the end of the next scene change (forgetUnasked) is let go unused. Only the
-// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
+// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn
+// without blending), one without a visible pixel invisible (not drawn at all).
 #pragma once
 
 #include "engine/ImageSource.h"
@@ -51,6 +52,7 @@ private:
     struct Decoded {
         SDL_Surface* surface = nullptr; // nullptr: could not be read
         bool opaque = false;
+        bool invisible = false; // no pixel shows
         std::string error;
     };
     // A decoded picture on its way into a texture (main thread only).

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <string_view>
 
 namespace backend {
 
@@ -29,7 +31,90 @@ SDL_FPoint toPixels(const Letterbox& output, Point scene) {
 constexpr const char* kHelpFont = "Arial";
 constexpr float kHelpFontSize = 11;
 
+bool isTurned(const AffineTransform& t) { return t.b != 0 || t.c != 0; }
+
+// Scene points to window pixels, as an affine map.
+AffineTransform sceneToPixels(const Letterbox& output) {
+    const Point o = output.sceneToWindow({0, 0});
+    const Point x = output.sceneToWindow({1, 0});
+    const Point y = output.sceneToWindow({0, 1});
+    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+SDL_Rect clipOf(const Letterbox& output) {
+    const Rect vp = output.viewport();
+    return {static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
+            static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
+}
+
 } // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), text_(renderer, fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    software_ = std::string_view(info.name) == "software";
+    // As SdlImageSource chooses them (the first with and without alpha), and text lines' own.
+    Uint32 alpha = 0, opaque = 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 format = info.texture_formats[i];
+        if (SDL_ISPIXELFORMAT_FOURCC(format) || SDL_BYTESPERPIXEL(format) != 4) continue;
+        Uint32& slot = SDL_ISPIXELFORMAT_ALPHA(format) ? alpha : opaque;
+        if (!slot) slot = format;
+    }
+    for (const Uint32 format : {alpha, opaque, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)})
+        if (format && std::find(formats_.begin(), formats_.end(), format) == formats_.end())
+            formats_.push_back(format);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (sceneTarget_) SDL_DestroyTexture(sceneTarget_);
+    if (turnedScene_) SDL_DestroyTexture(turnedScene_);
+    for (auto& [key, t] : turned_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::endFrame() {
+    text_.endFrame();
+    ++frame_;
+    // A turned picture not drawn in the frame just ended has moved or turned: let it go.
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (it->second.lastFrame < frame_ - 1) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::warmNextState(const Letterbox& output) {
+    if (software_) return false;
+    for (Uint32 format : {0u, formats_.empty() ? 0u : formats_[0], formats_.size() > 1 ? formats_[1] : 0u,
+                          formats_.size() > 2 ? formats_[2] : 0u}) {
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            if (usedStates_.count({format, blend})) continue;
+            SDL_Texture* texture =
+                format ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, 2, 2) : nullptr;
+            if (format && !texture) {
+                usedStates_.insert({format, blend}); // not one the game can make either
+                return true;
+            }
+            const SDL_Rect clip = clipOf(output);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            const Rect corner{0, 0, 1, 1};
+            quad(AffineTransform::identity(), corner, {0, 0, 0, 255}, texture, {0, 0}, {1, 1}, output,
+                 blend == SDL_BLENDMODE_NONE);
+            flush();
+            SDL_RenderFlush(renderer_);
+            if (texture) SDL_DestroyTexture(texture);
+            // The driver may have said nothing about the state (a blend mode turned into another).
+            usedStates_.insert({format, blend});
+            return true;
+        }
+    }
+    return false;
+}
 
 void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color,
                        SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output,
@@ -81,44 +166,187 @@ void SdlRenderer::textLine(const AffineTransform& toScreen, const Rect& rect, co
     quad(toScreen, box, color, line.texture, {0, 0}, {1, 1}, output);
 }
 
+void SdlRenderer::command(const DrawCommand& c, const AffineTransform& transform, const Letterbox& output) {
+    const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
+    if (color.a == 0) return;
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill:
+        quad(transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output, true);
+        break;
+    case DrawCommand::Kind::Image: {
+        if (!c.texture || c.texture->isEmpty()) break;
+        const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
+        if (!image || image->isInvisible()) break;
+        const engine::LoadedImage& li = c.texture->image();
+        const float sx = li.scale / static_cast<float>(li.pixelWidth);
+        const float sy = li.scale / static_cast<float>(li.pixelHeight);
+        const Rect& tr = c.textureRect;
+        const SDL_FPoint uv0{tr.minX() * sx, tr.minY() * sy}, uv1{tr.maxX() * sx, tr.maxY() * sy};
+        if (software_ && !intoTarget_ && isTurned(transform) &&
+            turnedPicture(transform, c.rect, color, image->texture(), uv0, uv1, output))
+            break;
+        quad(transform, c.rect, color, image->texture(), uv0, uv1, output, image->isOpaque());
+        break;
+    }
+    case DrawCommand::Kind::Text:
+        textLine(transform, c.rect, c.font, c.fontSize, c.text, color, output);
+        break;
+    }
+}
+
 void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const Rect vp = output.viewport();
-    const SDL_Rect clip{static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
-                        static_cast<int>(std::lround(vp.size.width)),
-                        static_cast<int>(std::lround(vp.size.height))};
+    const SDL_Rect clip = clipOf(output);
     SDL_RenderSetClipRect(renderer_, &clip);
     // Untextured quads (fills, dots, the help panel) blend by the renderer's draw mode, which
     // starts as "none" on some renderers: a translucent dimmer would come out solid black. Each
     // batch sets the mode it needs (flush).
 
-    for (const DrawCommand& c : list.commands()) {
-        const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
-        if (color.a == 0) continue;
-        switch (c.kind) {
-        case DrawCommand::Kind::Fill:
-            quad(c.transform, c.rect, color, nullptr, {0, 0}, {0, 0}, output, true);
-            break;
-        case DrawCommand::Kind::Image: {
-            if (!c.texture || c.texture->isEmpty()) break;
-            const auto* image = dynamic_cast<const SdlImage*>(c.texture->handle());
-            if (!image) break;
-            const engine::LoadedImage& li = c.texture->image();
-            const float sx = li.scale / static_cast<float>(li.pixelWidth);
-            const float sy = li.scale / static_cast<float>(li.pixelHeight);
-            const Rect& tr = c.textureRect;
-            quad(c.transform, c.rect, color, image->texture(), {tr.minX() * sx, tr.minY() * sy},
-                 {tr.maxX() * sx, tr.maxY() * sy}, output, image->isOpaque());
-            break;
+    const std::span<const DrawCommand> commands = list.commands();
+    const std::span<const engine::DrawGroup> groups = list.groups();
+    size_t group = 0;
+    for (size_t i = 0; i < commands.size();) {
+        while (group < groups.size() && groups[group].end <= i) ++group;
+        // A turned scene with nothing under it but the cleared window.
+        if (software_ && i == 0 && group < groups.size() && groups[group].first == 0 &&
+            isTurned(groups[group].transform) && turnedGroup(list, groups[group], output)) {
+            i = groups[group].end;
+            continue;
         }
-        case DrawCommand::Kind::Text:
-            textLine(c.transform, c.rect, c.font, c.fontSize, c.text, color, output);
-            break;
-        }
+        command(commands[i], commands[i].transform, output);
+        ++i;
     }
     flush();
+}
+
+bool SdlRenderer::turnedGroup(const engine::DrawList& list, const engine::DrawGroup& group,
+                              const Letterbox& output) {
+    const SDL_Rect clip = clipOf(output);
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    const int winW = static_cast<int>(std::lround(output.windowSize().width));
+    const int winH = static_cast<int>(std::lround(output.windowSize().height));
+    int w = 0, h = 0;
+    if (sceneTarget_) SDL_QueryTexture(sceneTarget_, nullptr, nullptr, &w, &h);
+    if (w != winW || h != winH) {
+        if (sceneTarget_) SDL_DestroyTexture(sceneTarget_);
+        sceneTarget_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, winW, winH);
+    }
+    w = h = 0;
+    if (turnedScene_) SDL_QueryTexture(turnedScene_, nullptr, nullptr, &w, &h);
+    if (w != clip.w || h != clip.h) {
+        if (turnedScene_) SDL_DestroyTexture(turnedScene_);
+        turnedScene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         clip.w, clip.h);
+    }
+    if (!sceneTarget_ || !turnedScene_ || SDL_SetRenderTarget(renderer_, sceneTarget_) != 0) return false;
+
+    // Upright: each command without the group's own transform.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const AffineTransform undo = group.transform.inverted();
+    intoTarget_ = true;
+    const std::span<const DrawCommand> commands = list.commands();
+    for (size_t i = group.first; i < group.end; ++i)
+        command(commands[i], undo.after(commands[i].transform), output);
+    flush();
+    intoTarget_ = false;
+    scenePixels_.resize(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h));
+    const bool read = SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, scenePixels_.data(),
+                                           clip.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (!read) return false;
+
+    // Each window pixel's centre carried back through the group's transform into the upright
+    // picture: its nearest pixel there, or the cleared window's black.
+    const AffineTransform toPixels = sceneToPixels(output);
+    const AffineTransform back = toPixels.after(undo).after(toPixels.inverted());
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(turnedScene_, nullptr, &locked, &pitch) != 0) return false;
+    const float ox = static_cast<float>(clip.x) + 0.5f, oy = static_cast<float>(clip.y) + 0.5f;
+    const float fw = static_cast<float>(clip.w), fh = static_cast<float>(clip.h);
+    const Uint32* src = scenePixels_.data();
+    for (int y = 0; y < clip.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
+        const Point start = back.apply({ox, oy + static_cast<float>(y)});
+        const float x0 = start.x - static_cast<float>(clip.x), y0 = start.y - static_cast<float>(clip.y);
+        for (int x = 0; x < clip.w; ++x) {
+            const float sx = x0 + back.a * static_cast<float>(x), sy = y0 + back.b * static_cast<float>(x);
+            row[x] =
+                sx >= 0 && sy >= 0 && sx < fw && sy < fh
+                    ? src[static_cast<size_t>(sy) * static_cast<size_t>(clip.w) + static_cast<size_t>(sx)]
+                    : 0xFF000000u;
+        }
+    }
+    SDL_UnlockTexture(turnedScene_);
+    SDL_SetTextureBlendMode(turnedScene_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, turnedScene_, nullptr, &clip);
+    return true;
+}
+
+bool SdlRenderer::turnedPicture(const AffineTransform& toScreen, const Rect& rect, SDL_Color color,
+                                SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1,
+                                const Letterbox& output) {
+    const Point corners[4] = {{rect.minX(), rect.maxY()},
+                              {rect.maxX(), rect.maxY()},
+                              {rect.maxX(), rect.minY()},
+                              {rect.minX(), rect.minY()}};
+    SDL_FPoint px[4];
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        px[i] = toPixels(output, toScreen.apply(corners[i]));
+        x0 = i ? std::min(x0, px[i].x) : px[i].x;
+        y0 = i ? std::min(y0, px[i].y) : px[i].y;
+        x1 = i ? std::max(x1, px[i].x) : px[i].x;
+        y1 = i ? std::max(y1, px[i].y) : px[i].y;
+    }
+    const float left = std::floor(x0), top = std::floor(y0);
+    const int w = static_cast<int>(std::ceil(x1) - left), h = static_cast<int>(std::ceil(y1) - top);
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+    TurnedKey key{texture, {uv0.x, uv0.y, uv1.x, uv1.y}};
+    for (int i = 0; i < 4; ++i) {
+        key.corners[4 + 2 * i] = px[i].x - left;
+        key.corners[5 + 2 * i] = px[i].y - top;
+    }
+    const auto [it, first] = turned_.try_emplace(key);
+    Turned& t = it->second;
+    t.lastFrame = frame_;
+    // The first frame at this angle: drawn as a quad; kept only if it stays so.
+    if (first) return false;
+    if (!t.texture) {
+        flush();
+        t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t.texture) return false;
+        t.w = w;
+        t.h = h;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, t.texture);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_Vertex v[4];
+        const SDL_FPoint uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+        for (int i = 0; i < 4; ++i)
+            v[i] = {{key.corners[4 + 2 * i], key.corners[5 + 2 * i]}, {255, 255, 255, 255}, uvs[i]};
+        const int indices[6] = {0, 1, 2, 2, 3, 0};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const SDL_Rect clip = clipOf(output);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    flush();
+    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t.texture, color.a);
+    const SDL_Rect at{static_cast<int>(left), static_cast<int>(top), t.w, t.h};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    return true;
 }
 
 void SdlRenderer::drawFingerDots(const std::vector<Point>& viewPoints, const Letterbox& output) {

@@ -3,7 +3,15 @@
 // letterboxed window. Text lines are rendered at the output scale through the text cache.
 // Quads that follow each other with the same texture and blending go to SDL as one call. A
 // picture without transparency drawn at full opacity is copied rather than blended: the same
-// pixels, and the software renderer then copies rows instead of blending every pixel.
+// pixels, and the software renderer then copies rows instead of blending every pixel. A picture
+// without a visible pixel is not drawn at all (its node still takes touches).
+// SDL's software renderer fills a turned quad pixel by pixel, many times slower than it copies
+// rows, so there: a scene turned as a whole (a transition) is drawn upright into a texture once
+// and turned by a plain nearest-pixel resampling into the window; a turned picture that keeps its
+// angle (and its place within a pixel) for two frames is kept turned in a texture of its own and
+// copied from then on. Both give the pixels the quads give.
+// OpenGL compiles a shader the first time a drawing state (texture format and blending) is used:
+// warmNextState() uses them one by one while nothing is shown.
 // Desktop overlays (pinned-finger dots, the rings of marked fingers, the controls help) are drawn
 // above everything.
 // Nothing outside the 480 by 320 screen is drawn, so sliding scenes never show in the bars.
@@ -17,6 +25,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -25,7 +35,10 @@ namespace backend {
 
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), text_(renderer, fonts) {}
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Clears the window and draws the list; `output` maps points to the renderer's pixels.
     void draw(const engine::DrawList& list, const Letterbox& output);
@@ -34,8 +47,13 @@ public:
     // Translucent rings at view points (marks where fingers will land together).
     void drawFingerMarks(const std::vector<engine::Point>& viewPoints, const Letterbox& output);
     void drawHelp(const Letterbox& output);
-    // Frees text lines not drawn lately; once per drawn frame, after the overlays.
-    void endFrame() { text_.endFrame(); }
+    // Frees text lines and turned pictures not drawn lately; once per drawn frame, after the
+    // overlays.
+    void endFrame();
+    // Uses one drawing state the renderer can emit and has not used yet, in a corner of the
+    // screen that the next frame clears, and hands it to the driver; false when every state has
+    // been used (or the renderer compiles nothing). Call after a present, once a frame.
+    bool warmNextState(const Letterbox& output);
 
 private:
     // A ring of that width just outside `inner` (window pixels) round the centre.
@@ -46,6 +64,13 @@ private:
               bool opaque = false);
     // Hands the batch to SDL.
     void flush();
+    void command(const engine::DrawCommand& c, const engine::AffineTransform& transform,
+                 const Letterbox& output);
+    // The group drawn upright into a texture and turned into the window; false if it cannot be.
+    bool turnedGroup(const engine::DrawList& list, const engine::DrawGroup& group, const Letterbox& output);
+    // A turned picture copied from its kept texture; false to draw it as a quad.
+    bool turnedPicture(const engine::AffineTransform& toScreen, const engine::Rect& rect, SDL_Color color,
+                       SDL_Texture* texture, SDL_FPoint uv0, SDL_FPoint uv1, const Letterbox& output);
     void textLine(const engine::AffineTransform& toScreen, const engine::Rect& rect, const std::string& font,
                   float fontSize, const std::string& text, SDL_Color color, const Letterbox& output);
 
@@ -58,6 +83,30 @@ private:
     std::vector<int> indices_;
     // The drawing states used so far: texture format (0: none) and blending.
     std::set<std::pair<Uint32, SDL_BlendMode>> usedStates_;
+    // The formats of the renderer's textures: pictures with and without alpha, text lines.
+    std::vector<Uint32> formats_;
+    bool software_ = false;
+    long long frame_ = 0;
+    // A turned scene: drawn upright here, read back, turned into `turnedScene_`.
+    SDL_Texture* sceneTarget_ = nullptr;
+    SDL_Texture* turnedScene_ = nullptr;
+    std::vector<Uint32> scenePixels_;
+    bool intoTarget_ = false; // drawing into sceneTarget_: no turned picture is kept meanwhile
+    // Turned pictures by texture, texture corners and their window corners relative to the box
+    // round them (whole pixels away from the box's corner).
+    struct TurnedKey {
+        SDL_Texture* texture;
+        std::array<float, 12> corners; // uv0, uv1, then the four window corners
+        bool operator<(const TurnedKey& o) const {
+            return texture != o.texture ? texture < o.texture : corners < o.corners;
+        }
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr; // made on the second frame in a row
+        int w = 0, h = 0;
+        long long lastFrame = 0;
+    };
+    std::map<TurnedKey, Turned> turned_;
 };
 
 } // namespace backend

@@ -265,6 +265,9 @@ bool SdlRuntime::step(float dt) {
     if (!helpShown_) app.frame(dt);
     if (!options_.headless) {
         present();
+        // Every drawing state once, one a frame while the frames have room, before the game needs
+        // them (OpenGL compiles each on first use).
+        if (warming_) warming_ = drawer_->warmNextState(output_);
         startControllers();
         images_->startDecoding();
         releaseUnusedPictures();

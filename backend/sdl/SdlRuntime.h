@@ -112,6 +112,7 @@ private:
     bool helpShown_ = false;
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
+    bool warming_ = true; // drawing states still to use once
     Uint64 stepStarted_ = 0;
     double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures

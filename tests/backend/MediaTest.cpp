@@ -216,7 +216,8 @@ TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
 }
 
 // A picture is opaque when no pixel lets anything through (a JPEG, a PNG that fills its whole
-// rectangle); one transparent pixel is enough to blend. Decoding ahead on the worker, with the
+// rectangle); one transparent pixel is enough to blend. It is invisible (never drawn) only when
+// no pixel shows at all: one faint pixel is drawn. Decoding ahead on the worker, with the
 // uploads done a strip at a time, gives the same pictures as loading them directly.
 TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     const fs::path dir = freshDir("opaque");
@@ -228,13 +229,22 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     const SDL_Rect corner{39, 299, 1, 1};
     SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
     ASSERT_EQ(IMG_SavePNG(pixels, (dir / "hole.png").c_str()), 0);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "clear.png").c_str()), 0);
+    SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 1));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "faint.png").c_str()), 0);
     SDL_FreeSurface(pixels);
 
     struct Case {
         const char* name;
         bool opaque;
+        bool invisible;
     };
-    const Case cases[] = {{"solid.png", true}, {"photo.jpg", true}, {"hole.png", false}};
+    const Case cases[] = {{"solid.png", true, false},
+                          {"photo.jpg", true, false},
+                          {"hole.png", false, false},
+                          {"clear.png", false, true},
+                          {"faint.png", false, false}};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr);
@@ -256,6 +266,7 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
             const auto* sdl = dynamic_cast<const backend::SdlImage*>(image.handle.get());
             ASSERT_NE(sdl, nullptr);
             EXPECT_EQ(sdl->isOpaque(), c.opaque) << c.name;
+            EXPECT_EQ(sdl->isInvisible(), c.invisible) << c.name;
         }
         EXPECT_EQ(reportsOf("missing.png", [&] { EXPECT_FALSE(images.loadImage("missing.png").handle); }), 1);
     }
