@@ -5,7 +5,8 @@
 // (input handled, the frame stepped and drawn) up to handing it to SDL_RenderPresent (the
 // renderer's queue flushed), in wall time and in the main thread's processor time (on a shared
 // machine the wall time also holds whatever the machine ran instead, llvmpipe's own threads
-// among it). Reported: median, p99 and worst of each; the ten slowest frames (by processor time)
+// among it). Work a frame does after its present (in the frame's spare time) is reported apart,
+// as its worst. Reported: median, p99 and worst of each; the ten slowest frames (by processor time)
 // are listed on standard error with their script line and what happened in them.
 // Run by hand, in a display (Xvfb :1 & DISPLAY=:1 build/release/bench/GameFrameBench).
 #include "GameTour.h"
@@ -42,6 +43,8 @@ void runTour(benchmark::State& state, const char* driver) {
             state.counters[n + "worst_ms"] = tour.ranked(1, cpu) * 1000;
         }
         state.counters["frames"] = static_cast<double>(tour.frames());
+        state.counters["textures_MB"] = tour.peakTextureMegabytes();
+        state.counters["cpu_after_present_worst_ms"] = tour.worstAfterPresent() * 1000;
         state.SetLabel(renderer);
         std::fprintf(stderr, "%s: the slowest frames (cpu, wall)\n", renderer.c_str());
         for (const Tour::Frame& f : tour.slowest(10))

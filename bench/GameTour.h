@@ -61,6 +61,7 @@ public:
         double cpu; // seconds of the main thread's processor time
         std::string step; // where in the tour
         std::string what; // what happened besides stepping and drawing
+        double afterPresent; // processor seconds after the present (work done in spare time)
     };
 
     explicit Tour(Game& game)
@@ -89,6 +90,12 @@ public:
         std::sort(work.begin(), work.end());
         return work[std::min(work.size() - 1, static_cast<size_t>(q * static_cast<double>(work.size())))];
     }
+    // The most processor time a frame spent after its present.
+    double worstAfterPresent() const {
+        double worst = 0;
+        for (const Frame& f : frames_) worst = std::max(worst, f.afterPresent);
+        return worst;
+    }
     // The n slowest frames by processor time, slowest first.
     std::vector<Frame> slowest(size_t n) const {
         std::vector<Frame> sorted = frames_;
@@ -97,6 +104,8 @@ public:
         return sorted;
     }
     size_t frames() const { return frames_.size(); }
+    // The most the game's textures held at the end of a frame, in MiB.
+    double peakTextureMegabytes() const { return static_cast<double>(peakTextures_) / (1 << 20); }
     const std::string& failed() const { return failed_; }
 
 private:
@@ -126,8 +135,10 @@ private:
         const auto stored = storeWritten();
         if (stored != stored_) add("saved");
         stored_ = stored;
+        peakTextures_ = std::max(peakTextures_, runtime.textureBytes());
         frames_.push_back({game_.inputWork() + runtime.lastFrameWork(),
-                           game_.inputCpu() + runtime.lastFrameCpu(), step_, what});
+                           game_.inputCpu() + runtime.lastFrameCpu(), step_, what,
+                           runtime.lastAfterPresentCpu()});
     }
 
     Game& game_;
@@ -136,6 +147,7 @@ private:
     const void* scene_ = nullptr;
     const void* stage_ = nullptr;
     bool inTransition_ = false;
+    size_t peakTextures_ = 0;
     std::vector<Frame> frames_;
     std::string step_ = "start";
     std::string failed_;

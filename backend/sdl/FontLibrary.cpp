@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 
 namespace backend {
 
@@ -29,6 +30,26 @@ std::string FontLibrary::checkFonts() {
         }
     }
     return {};
+}
+
+bool FontLibrary::openNextKnown() {
+    // Family and pixel size of every label, the instruction line and the controls help, as
+    // the game draws them in its own 960 by 640 window.
+    static constexpr std::pair<const char*, int> kKnown[] = {
+        {kFallbackFamily, 20},  {kFallbackFamily, 24},  {kFallbackFamily, 32},  {kFallbackFamily, 36},
+        {kFallbackFamily, 40},  {kFallbackFamily, 42},  {kFallbackFamily, 48},  {kFallbackFamily, 50},
+        {kFallbackFamily, 56},  {kFallbackFamily, 60},  {kFallbackFamily, 64},  {kFallbackFamily, 80},
+        {kFallbackFamily, 88},  {kFallbackFamily, 90},  {kFallbackFamily, 96},  {kFallbackFamily, 100},
+        {kFallbackFamily, 120}, {kFallbackFamily, 128}, {kFallbackFamily, 134}, {kFallbackFamily, 144},
+        {kFallbackFamily, 180}, {"Arial", 20},          {"Arial", 22},          {"Arial", 40},
+    };
+    while (nextKnown_ < std::size(kKnown)) {
+        const auto& [family, px] = kKnown[nextKnown_++];
+        if (fonts_.count({family, px})) continue;
+        font(family, px);
+        return true;
+    }
+    return false;
 }
 
 std::string FontLibrary::fileFor(const std::string& family) {

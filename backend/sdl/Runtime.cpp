@@ -15,6 +15,8 @@ void Runtime::run() { runtime_->run(); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
+double Runtime::lastAfterPresentCpu() const { return runtime_->lastAfterPresentCpu(); }
+size_t Runtime::textureBytes() const { return runtime_->textureBytes(); }
 const FrameEvents& Runtime::lastFrameEvents() const { return runtime_->lastFrameEvents(); }
 
 double Runtime::monotonicSeconds() {

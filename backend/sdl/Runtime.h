@@ -6,6 +6,7 @@
 
 #include "backend/sdl/FrameEvents.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ public:
     double lastFrameWork() const;
     // The same in the main thread's processor time (without time the machine spent elsewhere).
     double lastFrameCpu() const;
+    // The processor time the last frame spent after its present (benchmarks).
+    double lastAfterPresentCpu() const;
+    // Bytes of every texture the game holds in its renderer (benchmarks).
+    size_t textureBytes() const;
     // What the last frame in a window did besides stepping and drawing (benchmarks).
     const FrameEvents& lastFrameEvents() const;
     // Seconds on the machine's monotonic clock, for pacing a windowed script.

@@ -47,7 +47,8 @@ bool everyPixelTransparent(SDL_Surface* surface) {
 
 SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
                                std::weak_ptr<void> rendererAlive, bool background)
-    : renderer_(renderer), resourceDir_(std::move(resourceDir)), rendererAlive_(std::move(rendererAlive)) {
+    : renderer_(renderer), pool_(std::make_shared<TexturePool>(renderer, rendererAlive)),
+      resourceDir_(std::move(resourceDir)), rendererAlive_(std::move(rendererAlive)) {
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
     imgReady_ = (IMG_Init(wanted) & wanted) == wanted;
     if (!imgReady_) std::cerr << "wobblecork: image decoders missing: " << IMG_GetError() << "\n";
@@ -78,7 +79,7 @@ SdlImageSource::~SdlImageSource() {
     for (auto& [name, decoded] : done_) SDL_FreeSurface(decoded.surface);
     for (auto& [name, upload] : uploads_) {
         SDL_FreeSurface(upload.decoded.surface);
-        if (upload.texture && !rendererAlive_.expired()) SDL_DestroyTexture(upload.texture);
+        if (upload.texture && !rendererAlive_.expired()) pool_->give(upload.texture);
     }
     if (imgReady_) IMG_Quit();
 }
@@ -112,10 +113,29 @@ SdlImageSource::Decoded SdlImageSource::decode(const std::string& fileName) cons
     return out;
 }
 
+size_t SdlImageSource::surfaceBytes(const SDL_Surface* surface) {
+    return surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
+}
+
+void SdlImageSource::release(Decoded& decoded) {
+    if (decoded.waiting) {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, surfaceBytes(decoded.surface));
+        decoded.waiting = false;
+    }
+    SDL_FreeSurface(decoded.surface);
+    decoded.surface = nullptr;
+    changed_.notify_all();
+}
+
+size_t SdlImageSource::textureBytes() const { return pool_->liveBytes() + pool_->keptBytes(); }
+
 void SdlImageSource::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        // Decoded pictures wait for their upload in memory: no more than kMaxWaitingBytes of them.
+        changed_.wait(lock,
+                      [this] { return stopping_ || (!queue_.empty() && waitingBytes_ < kMaxWaitingBytes); });
         if (stopping_) return;
         const std::string name = std::move(queue_.front());
         queue_.pop_front();
@@ -127,6 +147,8 @@ void SdlImageSource::work() {
             SDL_FreeSurface(decoded.surface);
             return;
         }
+        decoded.waiting = decoded.surface != nullptr;
+        if (decoded.waiting) waitingBytes_ += surfaceBytes(decoded.surface);
         done_.emplace(name, std::move(decoded));
         changed_.notify_all();
     }
@@ -157,13 +179,10 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     SDL_Surface* surface = upload.decoded.surface;
     if (!surface) return true;
     if (!upload.texture) {
-        upload.texture = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC,
-                                           surface->w, surface->h);
-        ++FrameEvents::current().texturesCreated;
+        upload.texture = pool_->take(surface->format->format, surface->w, surface->h);
         if (!upload.texture) {
             upload.decoded.error = SDL_GetError();
-            SDL_FreeSurface(surface);
-            upload.decoded.surface = nullptr;
+            release(upload.decoded);
             return true;
         }
     }
@@ -175,8 +194,7 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     upload.rowsDone += rows;
     ++FrameEvents::current().stripsUploaded;
     if (upload.rowsDone < surface->h) return false;
-    SDL_FreeSurface(surface);
-    upload.decoded.surface = nullptr;
+    release(upload.decoded);
     return true;
 }
 
@@ -194,6 +212,7 @@ void SdlImageSource::startDecoding() {
 void SdlImageSource::uploadAhead(double budgetSeconds) {
     if (!background_) return;
     takeDecoded();
+    pool_->endFrame();
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (auto& [name, upload] : uploads_) {
@@ -228,8 +247,8 @@ void SdlImageSource::forgetUnasked() {
     for (const std::string& name : stale) {
         const auto it = uploads_.find(name);
         if (it == uploads_.end()) continue;
-        SDL_FreeSurface(it->second.decoded.surface);
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        release(it->second.decoded);
+        if (it->second.texture) pool_->give(it->second.texture);
         uploads_.erase(it);
     }
     ++round_;
@@ -274,7 +293,7 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     SDL_QueryTexture(upload.texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
     image.scale = 2;
     image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque,
-                                              upload.decoded.invisible);
+                                              upload.decoded.invisible, pool_);
     return image;
 }
 

@@ -10,6 +10,8 @@
 // without blending), one without a visible pixel invisible (not drawn at all).
 #pragma once
 
+#include "backend/sdl/TexturePool.h"
+
 #include "engine/ImageSource.h"
 
 #include <SDL.h>
@@ -45,6 +47,12 @@ public:
     // before the previous call and not asked for since (the screens the player did not choose).
     void forgetUnasked();
 
+    // Bytes of the pictures' textures made by this source and still alive, with those kept for
+    // reuse. The worker stops decoding ahead while kMaxWaitingBytes of decoded pictures wait for
+    // their upload (a picture asked for is decoded at once whatever waits).
+    size_t textureBytes() const;
+    static constexpr size_t kMaxWaitingBytes = 6 << 20;
+
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
 
@@ -53,6 +61,7 @@ private:
         SDL_Surface* surface = nullptr; // nullptr: could not be read
         bool opaque = false;
         bool invisible = false; // no pixel shows
+        bool waiting = false; // decoded ahead: counted in waitingBytes_ until freed
         std::string error;
     };
     // A decoded picture on its way into a texture (main thread only).
@@ -67,8 +76,12 @@ private:
     // Uploads the next strip of rows; true when the texture is complete.
     bool uploadStrip(Upload& upload);
     void takeDecoded();
+    // Frees the decoded pixels (once uploaded or let go).
+    void release(Decoded& decoded);
+    static size_t surfaceBytes(const SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<TexturePool> pool_;
     std::string resourceDir_;
     std::weak_ptr<void> rendererAlive_;
     std::set<std::string> reported_;
@@ -85,6 +98,7 @@ private:
     std::set<std::string> inFlight_; // queued or being decoded
     std::map<std::string, Decoded> done_; // decoded, not yet loaded
     bool stopping_ = false;
+    size_t waitingBytes_ = 0; // decoded ahead, not uploaded yet
     SDL_Thread* worker_ = nullptr;
     std::map<std::string, Upload> uploads_; // main thread only
     std::map<std::string, long> askedIn_; // main thread only: the round each was last asked for

@@ -88,32 +88,57 @@ void SdlRenderer::endFrame() {
     }
 }
 
+size_t SdlRenderer::textureBytes() const {
+    size_t total = text_.bytes();
+    for (const auto& [key, t] : turned_) total += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    for (SDL_Texture* texture : {sceneTarget_, turnedScene_}) {
+        int w = 0, h = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
+            total += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    }
+    return total;
+}
+
+SdlRenderer::State SdlRenderer::stateOf(SDL_Texture* texture, SDL_BlendMode blend) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    const auto pot = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return {format, blend, texture && pot(w), texture && pot(h)};
+}
+
 bool SdlRenderer::warmNextState(const Letterbox& output) {
     if (software_) return false;
-    for (Uint32 format : {0u, formats_.empty() ? 0u : formats_[0], formats_.size() > 1 ? formats_[1] : 0u,
-                          formats_.size() > 2 ? formats_[2] : 0u}) {
-        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
-            if (usedStates_.count({format, blend})) continue;
-            SDL_Texture* texture =
-                format ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, 2, 2) : nullptr;
-            if (format && !texture) {
-                usedStates_.insert({format, blend}); // not one the game can make either
-                return true;
-            }
-            const SDL_Rect clip = clipOf(output);
-            SDL_RenderSetClipRect(renderer_, &clip);
-            const Rect corner{0, 0, 1, 1};
-            quad(AffineTransform::identity(), corner, {0, 0, 0, 255}, texture, {0, 0}, {1, 1}, output,
-                 blend == SDL_BLENDMODE_NONE);
-            flush();
-            SDL_RenderFlush(renderer_);
-            if (texture) SDL_DestroyTexture(texture);
-            // The driver may have said nothing about the state (a blend mode turned into another).
-            usedStates_.insert({format, blend});
+    constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND};
+    for (const SDL_BlendMode blend : kBlends)
+        if (!usedStates_.count({0, blend, false, false})) {
+            warm(nullptr, blend, output);
             return true;
         }
-    }
+    constexpr int kSizes[][2] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
+    for (const Uint32 format : formats_)
+        for (const auto& [w, h] : kSizes)
+            for (const SDL_BlendMode blend : kBlends) {
+                const State state{format, blend, w == 2, h == 2};
+                if (usedStates_.count(state)) continue;
+                SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+                if (texture) warm(texture, blend, output);
+                if (texture) SDL_DestroyTexture(texture);
+                // Used, or not one the game can make either.
+                usedStates_.insert(state);
+                return true;
+            }
     return false;
+}
+
+void SdlRenderer::warm(SDL_Texture* texture, SDL_BlendMode blend, const Letterbox& output) {
+    const SDL_Rect clip = clipOf(output);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const Rect corner{0, 0, 1, 1};
+    quad(AffineTransform::identity(), corner, {0, 0, 0, 255}, texture, {0, 0}, {1, 1}, output,
+         blend == SDL_BLENDMODE_NONE);
+    flush();
+    SDL_RenderFlush(renderer_);
 }
 
 void SdlRenderer::quad(const AffineTransform& toScreen, const Rect& rect, SDL_Color color,
@@ -142,9 +167,7 @@ void SdlRenderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else
         SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
-    Uint32 format = 0;
-    if (batchTexture_) SDL_QueryTexture(batchTexture_, &format, nullptr, nullptr, nullptr);
-    if (usedStates_.insert({format, batchBlend_}).second) ++FrameEvents::current().newStates;
+    if (usedStates_.insert(stateOf(batchTexture_, batchBlend_)).second) ++FrameEvents::current().newStates;
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();

@@ -28,6 +28,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     // screen that the next frame clears, and hands it to the driver; false when every state has
     // been used (or the renderer compiles nothing). Call after a present, once a frame.
     bool warmNextState(const Letterbox& output);
+    // Bytes of the textures the renderer keeps itself (text lines, turned pictures and scenes).
+    size_t textureBytes() const;
 
 private:
     // A ring of that width just outside `inner` (window pixels) round the centre.
@@ -64,6 +67,8 @@ private:
               bool opaque = false);
     // Hands the batch to SDL.
     void flush();
+    // One quad in that state in the screen's corner, handed to the driver at once.
+    void warm(SDL_Texture* texture, SDL_BlendMode blend, const Letterbox& output);
     void command(const engine::DrawCommand& c, const engine::AffineTransform& transform,
                  const Letterbox& output);
     // The group drawn upright into a texture and turned into the window; false if it cannot be.
@@ -81,8 +86,11 @@ private:
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    // The drawing states used so far: texture format (0: none) and blending.
-    std::set<std::pair<Uint32, SDL_BlendMode>> usedStates_;
+    // A drawing state as OpenGL drivers compile it: texture format (0: none), blending, and
+    // whether the texture's width and height are powers of two (llvmpipe's samplers differ).
+    using State = std::tuple<Uint32, SDL_BlendMode, bool, bool>;
+    static State stateOf(SDL_Texture* texture, SDL_BlendMode blend);
+    std::set<State> usedStates_;
     // The formats of the renderer's textures: pictures with and without alpha, text lines.
     std::vector<Uint32> formats_;
     bool software_ = false;

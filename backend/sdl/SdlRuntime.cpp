@@ -151,6 +151,8 @@ SdlRuntime::~SdlRuntime() {
 
 platform::Host& SdlRuntime::host() { return *host_; }
 
+size_t SdlRuntime::textureBytes() const { return images_->textureBytes() + drawer_->textureBytes(); }
+
 // --- input -----------------------------------------------------------------------------------
 
 void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& changes) {
@@ -265,12 +267,16 @@ bool SdlRuntime::step(float dt) {
     if (!helpShown_) app.frame(dt);
     if (!options_.headless) {
         present();
+        const double presentedCpu = threadCpuSeconds();
         // Every drawing state once, one a frame while the frames have room, before the game needs
         // them (OpenGL compiles each on first use).
         if (warming_) warming_ = drawer_->warmNextState(output_);
+        // The fonts the game's labels use, one a frame, before a stage's first labels need them.
+        if (openingFonts_) openingFonts_ = fonts_->openNextKnown();
         startControllers();
         images_->startDecoding();
         releaseUnusedPictures();
+        lastAfterPresentCpu_ = threadCpuSeconds() - presentedCpu;
     }
     return !app.isTerminated();
 }

@@ -275,4 +275,49 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     fs::remove_all(dir);
 }
 
+// A picture let go gives its texture to the next picture of the same format and size, which
+// then shows its own pixels; a picture of another size gets a texture of its own.
+TEST(Images, ATextureLetGoIsReusedByAPictureOfTheSameSize) {
+    const fs::path dir = freshDir("reuse");
+    struct Picture {
+        const char* name;
+        int w, h;
+        Uint8 r, g, b;
+    };
+    const Picture pictures[] = {
+        {"red.jpg", 48, 32, 255, 0, 0}, {"green.jpg", 48, 32, 0, 255, 0}, {"tall.jpg", 32, 48, 0, 0, 255}};
+    for (const Picture& p : pictures) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, p.r, p.g, p.b, 255));
+        ASSERT_EQ(IMG_SaveJPG(pixels, (dir / p.name).c_str(), 95), 0);
+        SDL_FreeSurface(pixels);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto alive = std::make_shared<int>(0);
+    {
+        backend::SdlImageSource images(renderer, dir.string(), alive);
+        const auto textureOf = [](const engine::LoadedImage& image) {
+            return dynamic_cast<const backend::SdlImage&>(*image.handle).texture();
+        };
+        engine::LoadedImage red = images.loadImage("red.jpg");
+        SDL_Texture* const first = textureOf(red);
+        red = {};
+        const engine::LoadedImage tall = images.loadImage("tall.jpg");
+        EXPECT_NE(textureOf(tall), first) << "another size";
+        const engine::LoadedImage green = images.loadImage("green.jpg");
+        EXPECT_EQ(textureOf(green), first) << "the same size";
+        SDL_RenderCopy(renderer, textureOf(green), nullptr, nullptr);
+        SDL_Color got{};
+        SDL_GetRGB(static_cast<const Uint32*>(target->pixels)[24 * 48 + 24], target->format, &got.r, &got.g,
+                   &got.b);
+        EXPECT_TRUE(got.r < 30 && got.g > 220 && got.b < 30)
+            << "shows green: " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    fs::remove_all(dir);
+}
+
 } // namespace
