@@ -41,6 +41,21 @@ AffineTransform sceneToPixels(const Letterbox& output) {
     return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
 }
 
+// A transform with the group's turn taken out again, rid of the rounding that the turn and its
+// inverse leave: an upright quad must be exactly upright, or SDL fills it as two triangles
+// instead of copying its rows.
+AffineTransform upright(AffineTransform t) {
+    const auto snap = [](float v, float to, float within) { return std::abs(v - to) < within ? to : v; };
+    const auto steps = [](float v) { return std::round(v * 1024) / 1024; };
+    t.b = snap(t.b, 0, 1e-4f);
+    t.c = snap(t.c, 0, 1e-4f);
+    t.a = steps(t.a);
+    t.d = steps(t.d);
+    t.tx = steps(t.tx);
+    t.ty = steps(t.ty);
+    return t;
+}
+
 SDL_Rect clipOf(const Letterbox& output) {
     const Rect vp = output.viewport();
     return {static_cast<int>(std::lround(vp.minX())), static_cast<int>(std::lround(vp.minY())),
@@ -244,6 +259,19 @@ void SdlRenderer::draw(const engine::DrawList& list, const Letterbox& output) {
     flush();
 }
 
+Uint32 SdlRenderer::sceneFormat() {
+    // The window's own format: blending into it has SDL's fast paths, and the copy back is a copy.
+    if (!sceneFormat_) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        // Without a window (headless) the picture keeps an alpha channel for the screenshot.
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        sceneFormat_ = SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(format)
+                           ? format
+                           : Uint32{SDL_PIXELFORMAT_RGB888};
+    }
+    return sceneFormat_;
+}
+
 bool SdlRenderer::turnedGroup(const engine::DrawList& list, const engine::DrawGroup& group,
                               const Letterbox& output) {
     const SDL_Rect clip = clipOf(output);
@@ -275,12 +303,12 @@ bool SdlRenderer::turnedGroup(const engine::DrawList& list, const engine::DrawGr
     intoTarget_ = true;
     const std::span<const DrawCommand> commands = list.commands();
     for (size_t i = group.first; i < group.end; ++i)
-        command(commands[i], undo.after(commands[i].transform), output);
+        command(commands[i], upright(undo.after(commands[i].transform)), output);
     flush();
     intoTarget_ = false;
     scenePixels_.resize(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h));
-    const bool read = SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, scenePixels_.data(),
-                                           clip.w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &clip, sceneFormat(), scenePixels_.data(), clip.w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!read) return false;
@@ -293,18 +321,57 @@ bool SdlRenderer::turnedGroup(const engine::DrawList& list, const engine::DrawGr
     int pitch = 0;
     if (SDL_LockTexture(turnedScene_, nullptr, &locked, &pitch) != 0) return false;
     const float ox = static_cast<float>(clip.x) + 0.5f, oy = static_cast<float>(clip.y) + 0.5f;
-    const float fw = static_cast<float>(clip.w), fh = static_cast<float>(clip.h);
     const Uint32* src = scenePixels_.data();
+    Uint32 black = 0xFF000000u;
+    if (SDL_PixelFormat* f = SDL_AllocFormat(sceneFormat())) {
+        black = SDL_MapRGBA(f, 0, 0, 0, 255);
+        SDL_FreeFormat(f);
+    }
+    // Along a row the source point moves by (back.a, back.b) a pixel: the pixels whose source
+    // lies inside the picture form one run, found first; inside it the point steps in 16.16
+    // fixed point with no test.
+    const double fw = clip.w, fh = clip.h;
+    const double da = back.a, db = back.b;
     for (int y = 0; y < clip.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
         const Point start = back.apply({ox, oy + static_cast<float>(y)});
-        const float x0 = start.x - static_cast<float>(clip.x), y0 = start.y - static_cast<float>(clip.y);
-        for (int x = 0; x < clip.w; ++x) {
-            const float sx = x0 + back.a * static_cast<float>(x), sy = y0 + back.b * static_cast<float>(x);
-            row[x] =
-                sx >= 0 && sy >= 0 && sx < fw && sy < fh
-                    ? src[static_cast<size_t>(sy) * static_cast<size_t>(clip.w) + static_cast<size_t>(sx)]
-                    : 0xFF000000u;
+        const double x0 = start.x - clip.x, y0 = start.y - clip.y;
+        // The run of x with 0 <= x0 + da x < fw and 0 <= y0 + db x < fh.
+        double lo = 0, hi = clip.w;
+        const auto within = [&](double p0, double d, double size) {
+            if (d == 0) {
+                if (p0 < 0 || p0 >= size) hi = lo;
+                return;
+            }
+            double a = (0 - p0) / d, b = (size - p0) / d;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        within(x0, da, fw);
+        within(y0, db, fh);
+        int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::ceil(hi));
+        first = std::clamp(first, 0, clip.w);
+        last = std::clamp(last, first, clip.w);
+        // Rounding at the run's ends: step in until the point is really inside.
+        const auto inside = [&](int x) {
+            const double sx = x0 + da * x, sy = y0 + db * x;
+            return sx >= 0 && sy >= 0 && sx < fw && sy < fh;
+        };
+        while (first < last && !inside(first)) ++first;
+        while (last > first && !inside(last - 1)) --last;
+        std::fill(row, row + first, black);
+        std::fill(row + last, row + clip.w, black);
+        if (first == last) continue;
+        constexpr double kOne = 65536;
+        long long fx = std::llround((x0 + da * first) * kOne), fy = std::llround((y0 + db * first) * kOne);
+        const long long sx = std::llround(da * kOne), sy = std::llround(db * kOne);
+        const long long maxX = (static_cast<long long>(clip.w) << 16) - 1,
+                        maxY = (static_cast<long long>(clip.h) << 16) - 1;
+        for (int x = first; x < last; ++x, fx += sx, fy += sy) {
+            const long long cx = std::clamp(fx, 0LL, maxX), cy = std::clamp(fy, 0LL, maxY);
+            row[x] = src[static_cast<size_t>(cy >> 16) * static_cast<size_t>(clip.w) +
+                         static_cast<size_t>(cx >> 16)];
         }
     }
     SDL_UnlockTexture(turnedScene_);

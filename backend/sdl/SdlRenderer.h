@@ -96,6 +96,8 @@ private:
     bool software_ = false;
     long long frame_ = 0;
     // A turned scene: drawn upright here, read back, turned into `turnedScene_`.
+    Uint32 sceneFormat();
+    Uint32 sceneFormat_ = 0;
     SDL_Texture* sceneTarget_ = nullptr;
     SDL_Texture* turnedScene_ = nullptr;
     std::vector<Uint32> scenePixels_;

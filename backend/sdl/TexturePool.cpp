@@ -43,8 +43,9 @@ void TexturePool::give(SDL_Texture* texture) {
     const bool known = SDL_QueryTexture(texture, &format, &access, &w, &h) == 0;
     if (known) live_ -= std::min(live_, bytesOf(format, w, h));
     if (!known || access != SDL_TEXTUREACCESS_STATIC ||
-        std::count_if(kept_.begin(), kept_.end(),
-                      [&](const Kept& k) { return k.format == format && k.w == w && k.h == h; }) >= kPerSize) {
+        std::count_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+            return k.format == format && k.w == w && k.h == h;
+        }) >= kPerSize) {
         SDL_DestroyTexture(texture);
         return;
     }

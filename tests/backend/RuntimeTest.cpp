@@ -278,8 +278,9 @@ TEST_F(HeadlessRuntime, ATurnedSceneLandsWhereItsTransitionPutsIt) {
         Shot shot(file);
         ASSERT_NE(shot.s, nullptr);
         const SDL_Color got = shot.at(c.at.x, c.at.y);
-        EXPECT_TRUE(near(got, c.want)) << "t " << c.t << " at " << c.at.x << "," << c.at.y << ": "
-                                       << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        EXPECT_TRUE(near(got, c.want) && got.a == 255)
+            << "t " << c.t << " at " << c.at.x << "," << c.at.y << ": " << int(got.r) << "," << int(got.g)
+            << "," << int(got.b);
         engine::Director::get().end();
     }
 }
