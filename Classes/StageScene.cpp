@@ -278,10 +278,11 @@ void StageScene::playStage() {
         stageHeader_->updateLbls();
         currStage_ = addChild(next, 0);
     }
-    // What may follow this entry: the next one, the fail screen, the menu (from the pause overlay).
+    // What may follow this entry: the next one, the fail screen (the menu is asked for when the
+    // pause overlay, the only way there, opens).
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
     if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
-    PicturePrefetch::classes({"FailScene", "MainMenu"});
+    PicturePrefetch::classes({"FailScene"});
 }
 
 // --- what a stage calls --------------------------------------------------------------------------
