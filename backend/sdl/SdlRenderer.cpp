@@ -91,6 +91,14 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::endFrame() {
     text_.endFrame();
+    // The turned scene's buffers are for a transition's half second, not for the frames after.
+    if (!turnedThisFrame_) {
+        if (sceneTarget_) SDL_DestroyTexture(sceneTarget_);
+        if (turnedScene_) SDL_DestroyTexture(turnedScene_);
+        sceneTarget_ = turnedScene_ = nullptr;
+        std::vector<Uint32>().swap(scenePixels_);
+    }
+    turnedThisFrame_ = false;
     ++frame_;
     // A turned picture not drawn in the frame just ended has moved or turned: let it go.
     for (auto it = turned_.begin(); it != turned_.end();) {
@@ -293,6 +301,7 @@ bool SdlRenderer::turnedGroup(const engine::DrawList& list, const engine::DrawGr
                                          clip.w, clip.h);
     }
     if (!sceneTarget_ || !turnedScene_ || SDL_SetRenderTarget(renderer_, sceneTarget_) != 0) return false;
+    turnedThisFrame_ = true;
 
     // Upright: each command without the group's own transform.
     SDL_RenderSetClipRect(renderer_, nullptr);

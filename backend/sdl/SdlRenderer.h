@@ -101,6 +101,7 @@ private:
     SDL_Texture* sceneTarget_ = nullptr;
     SDL_Texture* turnedScene_ = nullptr;
     std::vector<Uint32> scenePixels_;
+    bool turnedThisFrame_ = false;
     bool intoTarget_ = false; // drawing into sceneTarget_: no turned picture is kept meanwhile
     // Turned pictures by texture, texture corners and their window corners relative to the box
     // round them (whole pixels away from the box's corner).

@@ -42,10 +42,12 @@ void TexturePool::give(SDL_Texture* texture) {
     if (!texture) return;
     const bool known = SDL_QueryTexture(texture, &format, &access, &w, &h) == 0;
     if (known) live_ -= std::min(live_, bytesOf(format, w, h));
-    if (!known || access != SDL_TEXTUREACCESS_STATIC ||
-        std::count_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
-            return k.format == format && k.w == w && k.h == h;
-        }) >= kPerSize) {
+    const size_t bytes = known ? bytesOf(format, w, h) : 0;
+    const bool sameSizeKept = std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) {
+        return k.format == format && k.w == w && k.h == h;
+    });
+    if (!known || access != SDL_TEXTUREACCESS_STATIC || bytes < kMinBytes || sameSizeKept ||
+        keptBytes() + bytes > kMaxBytes) {
         SDL_DestroyTexture(texture);
         return;
     }

@@ -1,7 +1,8 @@
 // Textures given back by pictures no longer shown, kept for the next picture of the same format
 // and size: making a 960 by 640 texture costs a millisecond or two (the driver allocates and
-// clears it), reusing one costs nothing. A few of each size are kept, and none longer than
-// kKeepFrames frames, so the pool holds little memory. Main thread only; the pool destroys what it
+// clears it), reusing one costs nothing. Only large ones are kept (a small one is made at once),
+// one of each size, at most kMaxBytes together and none longer than kKeepFrames frames, so the
+// pool holds little memory. Main thread only; the pool destroys what it
 // holds when it goes, before the renderer does.
 #pragma once
 
@@ -15,8 +16,9 @@ namespace backend {
 
 class TexturePool {
 public:
-    static constexpr long long kKeepFrames = 600;
-    static constexpr int kPerSize = 2;
+    static constexpr long long kKeepFrames = 300;
+    static constexpr size_t kMinBytes = 512 * 1024;
+    static constexpr size_t kMaxBytes = 6 * 1024 * 1024;
 
     // `rendererAlive` expires when the renderer is destroyed (SDL freed the textures then).
     TexturePool(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)

@@ -284,8 +284,10 @@ TEST(Images, ATextureLetGoIsReusedByAPictureOfTheSameSize) {
         int w, h;
         Uint8 r, g, b;
     };
-    const Picture pictures[] = {
-        {"red.jpg", 48, 32, 255, 0, 0}, {"green.jpg", 48, 32, 0, 255, 0}, {"tall.jpg", 32, 48, 0, 0, 255}};
+    // Large enough to be kept (a small texture is made at once).
+    const Picture pictures[] = {{"red.jpg", 512, 256, 255, 0, 0},
+                                {"green.jpg", 512, 256, 0, 255, 0},
+                                {"tall.jpg", 256, 512, 0, 0, 255}};
     for (const Picture& p : pictures) {
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, p.r, p.g, p.b, 255));
