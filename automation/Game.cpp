@@ -197,6 +197,7 @@ template <class F> auto Game::timedInput(F deliver) {
     timespec cpu0{}, cpu1{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
     const auto start = std::chrono::steady_clock::now();
+    // Added up as `deliver` returns, whether it answers a value or not.
     struct Done {
         Game& game;
         timespec& cpu0;

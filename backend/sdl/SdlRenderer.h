@@ -1,20 +1,9 @@
 // Turns the engine's draw list into pixels with SDL_RenderGeometry: every command is one quad,
 // its node-space rectangle carried to screen points by the command's transform, then into the
-// letterboxed window. Text lines are rendered at the output scale through the text cache.
-// Quads that follow each other with the same texture and blending go to SDL as one call. A
-// picture without transparency drawn at full opacity is copied rather than blended: the same
-// pixels, and the software renderer then copies rows instead of blending every pixel. A picture
-// without a visible pixel is not drawn at all (its node still takes touches).
-// SDL's software renderer fills a turned quad pixel by pixel, many times slower than it copies
-// rows, so there: a scene turned as a whole (a transition) is drawn upright into a texture once
-// and turned by a plain nearest-pixel resampling into the window; a turned picture that keeps its
-// angle (and its place within a pixel) for two frames is kept turned in a texture of its own and
-// copied from then on. Both give the pixels the quads give.
-// OpenGL compiles a shader the first time a drawing state (texture format and blending) is used:
-// warmNextState() uses them one by one while nothing is shown.
-// Desktop overlays (pinned-finger dots, the rings of marked fingers, the controls help) are drawn
-// above everything.
-// Nothing outside the 480 by 320 screen is drawn, so sliding scenes never show in the bars.
+// letterboxed window; text lines through the text cache at the output scale. Quads in a row with
+// the same texture and blending go to SDL as one call. Desktop overlays (pinned-finger dots, the
+// rings of marked fingers, the controls help) are drawn above everything. Nothing outside the
+// 480 by 320 screen is drawn, so sliding scenes never show in the bars.
 #pragma once
 
 #include "backend/sdl/FontLibrary.h"
@@ -34,6 +23,16 @@
 
 namespace backend {
 
+// What each kind of quad costs decides how it is drawn:
+// - A picture without transparency at full opacity is copied rather than blended (the same
+//   pixels; the software renderer then copies rows). One without a visible pixel is not drawn
+//   (its node still takes touches).
+// - SDL's software renderer fills a turned quad pixel by pixel, so there a scene turned as a whole
+//   (a transition) is drawn upright once and resampled to the nearest pixel into the window, and
+//   a turned picture that keeps its angle (and its place within a pixel) for two frames is kept
+//   turned in a texture of its own and copied from then on: the pixels the quads give.
+// - OpenGL compiles a shader the first time a drawing state is used: warmNextState() uses each
+//   once while nothing is shown.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
