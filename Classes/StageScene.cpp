@@ -283,6 +283,9 @@ void StageScene::playStage() {
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
     if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
     PicturePrefetch::classes({"FailScene"});
+    // From the last stage on, the credits follow.
+    if (following >= stageOrders_.size() || data.stageNum() >= lastStageNum())
+        PicturePrefetch::classes({"Credit"});
 }
 
 // --- what a stage calls --------------------------------------------------------------------------

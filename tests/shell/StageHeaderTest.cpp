@@ -188,6 +188,25 @@ TEST(StageHeaderInGame, TheMenusPicturesAreAskedForWhenThePauseOverlayOpens) {
     cache.setImageSource(asking.real);
 }
 
+// The credits follow the last checkpoint: their picture is asked for ahead while it shows.
+TEST(StageHeaderInGame, TheLastCheckpointAsksForTheCreditsAhead) {
+    const int last = static_cast<int>(StageScene::defaultStageOrders().size()) - 1;
+    automation::Game game(atStage(last, StageScene::lastStageNum()));
+    engine::TextureCache& cache = game.director().textureCache();
+    struct Asking : engine::ImageSource {
+        engine::ImageSource* real = nullptr;
+        std::set<std::string> asked;
+        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
+        void prefetch(const std::string& name) override { asked.insert(name); }
+    } asking;
+    asking.real = cache.imageSource();
+    cache.setImageSource(&asking);
+    game.enterStageScene();
+    EXPECT_EQ(game.state()["stage"], automation::Json("CheckPoint"));
+    EXPECT_TRUE(asking.asked.count("credits.jpg"));
+    cache.setImageSource(asking.real);
+}
+
 TEST(StageHeaderInGame, PauseButtonOpensTheOverlayWhichTakesEveryTouchUntilResume) {
     automation::Game game(atStage(0, 1));
     game.enterStageScene();
