@@ -143,7 +143,10 @@ bool SdlRenderer::warmNextState(const Letterbox& output) {
         for (const auto& [w, h] : kSizes)
             for (const SDL_BlendMode blend : kBlends) {
                 const State state{format, blend, w == 2, h == 2};
-                if (usedStates_.count(state)) continue;
+                // A picture with alpha is always blended (only opaque ones are copied).
+                if (usedStates_.count(state) ||
+                    (SDL_ISPIXELFORMAT_ALPHA(format) && blend == SDL_BLENDMODE_NONE))
+                    continue;
                 SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
                 if (texture) warm(texture, blend, output);
                 if (texture) SDL_DestroyTexture(texture);

@@ -268,11 +268,12 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         present();
         const double presentedCpu = threadCpuSeconds();
-        // Every drawing state once, one a frame while the frames have room, before the game needs
-        // them (OpenGL compiles each on first use).
-        if (warming_) warming_ = drawer_->warmNextState(output_);
-        // The fonts the game's labels use, one a frame, before a stage's first labels need them.
-        if (openingFonts_) openingFonts_ = fonts_->openNextKnown();
+        // From the frame after the first on (the first ends start-up): every drawing state once,
+        // one a frame, before the game needs them (OpenGL compiles each on first use), and the
+        // fonts the game's labels use, before a stage's first labels need them.
+        if (warming_ && presented_) warming_ = drawer_->warmNextState(output_);
+        if (openingFonts_ && presented_) openingFonts_ = fonts_->openNextKnown();
+        presented_ = true;
         startControllers();
         images_->startDecoding();
         releaseUnusedPictures();

@@ -119,6 +119,7 @@ private:
     bool controllersStarted_ = false;
     bool warming_ = true; // drawing states still to use once
     bool openingFonts_ = true; // fonts the game uses still to open
+    bool presented_ = false; // a frame has been presented
     Uint64 stepStarted_ = 0;
     double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
