@@ -148,6 +148,9 @@ bool SdlRenderer::warmNextState(const Letterbox& output) {
                     (SDL_ISPIXELFORMAT_ALPHA(format) && blend == SDL_BLENDMODE_NONE))
                     continue;
                 SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+                // Uploaded too: a driver may compile its format's conversion on the first upload.
+                const Uint32 pixels[9] = {};
+                if (texture) SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
                 if (texture) warm(texture, blend, output);
                 if (texture) SDL_DestroyTexture(texture);
                 // Used, or not one the game can make either.
