@@ -330,10 +330,14 @@ void StageScene::playStage() {
         currStage_ = addChild(next, 0);
     }
     platform::Application::get().enterNewPlace();
-    // What may follow this entry: the next one, the fail screen, the menu (from the pause overlay).
+    // What may follow this entry: the next one, the fail screen (the menu is asked for when the
+    // pause overlay, the only way there, opens).
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
     if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
-    PicturePrefetch::classes({"FailScene", "MainMenu"});
+    PicturePrefetch::classes({"FailScene"});
+    // From the last stage on, the credits follow.
+    if (following >= stageOrders_.size() || data.stageNum() >= lastStageNum())
+        PicturePrefetch::classes({"Credit"});
 }
 
 // --- what a stage calls --------------------------------------------------------------------------

@@ -130,6 +130,10 @@ void ZuboAppDelegate::resetAlert() {
                               {"No", "Yes"});
     alert.setTag(kResetAlertTag);
     alert.show();
+    // Yes plays the first stage at once: its pictures are decoded while the player reads.
+    PicturePrefetch::classes({"StageScene", "StageHeader", "PauseLayer"});
+    if (!StageScene::defaultStageOrders().empty())
+        PicturePrefetch::forClass(StageScene::defaultStageOrders().front());
 }
 
 void ZuboAppDelegate::resetData() { Data::resetData(); }

@@ -22,7 +22,9 @@
 
 #include "backend/sdl/Runtime.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,28 @@ void Game::writeStore(const Options& options) const {
     store.reset();
 }
 
+template <class F> auto Game::timedInput(F deliver) {
+    if (!frameObserver_) return deliver();
+    timespec cpu0{}, cpu1{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+    const auto start = std::chrono::steady_clock::now();
+    // Added up as `deliver` returns, whether it answers a value or not.
+    struct Done {
+        Game& game;
+        timespec& cpu0;
+        timespec& cpu1;
+        std::chrono::steady_clock::time_point start;
+        ~Done() {
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+            game.pendingWork_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            game.pendingCpu_ += static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) +
+                                static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
+        }
+    } done{*this, cpu0, cpu1, start};
+    return deliver();
+}
+
 // --- time --------------------------------------------------------------------------------------
 
 void Game::frame() {
@@ -169,6 +193,12 @@ void Game::frame() {
     // A script in a window plays in real time: the host paces its frames as a player's.
     if (!host_->frame()) closed_ = true;
     ++frames_;
+    if (frameObserver_) {
+        inputWork_ = pendingWork_;
+        inputCpu_ = pendingCpu_;
+        pendingWork_ = pendingCpu_ = 0;
+        frameObserver_();
+    }
 }
 
 void Game::frames(int n) {
@@ -222,7 +252,7 @@ bool Game::touch(const std::vector<TouchChange>& changes) {
         }
         out.push_back({c.finger, c.phase, engine::Director::get().convertToUI(p)});
     }
-    if (!out.empty()) platform::Application::get().handleTouches(out);
+    if (!out.empty()) timedInput([&] { platform::Application::get().handleTouches(out); });
     return true;
 }
 
@@ -289,14 +319,16 @@ bool Game::pressAlert(int index) {
         error_ = "no alert is open";
         return false;
     }
-    if (!platform::Application::get().alerts().press(index)) {
+    if (!timedInput([&] { return platform::Application::get().alerts().press(index); })) {
         error_ = "the open alert has no button " + std::to_string(index);
         return false;
     }
     return true;
 }
 
-void Game::event(platform::LifecycleEvent e) { platform::Application::get().handleLifecycle(e); }
+void Game::event(platform::LifecycleEvent e) {
+    timedInput([&] { platform::Application::get().handleLifecycle(e); });
+}
 
 // --- what is shown -----------------------------------------------------------------------------
 

@@ -43,6 +43,7 @@
 #include "platform/NetworkMonitor.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +175,13 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     // The backend under the game (benchmarks step it and read its frame times).
     backend::Runtime& runtime() const;
+    // Called after each frame's step (after a window's pacing sleep), for benchmarks that read
+    // the frame's times from runtime(); inputWork() and inputCpu() are then the seconds (wall and
+    // this thread's processor time) the game spent on the touches, alert presses and events sent
+    // since the frame before, which a player's frame would have handled inside itself.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    double inputWork() const { return inputWork_; }
+    double inputCpu() const { return inputCpu_; }
     // Whether the application has terminated (the window was closed, or a terminate event).
     bool isClosed() const { return closed_; }
     // Why the last call that answered false failed.
@@ -204,6 +212,11 @@ private:
     int accelFrames_ = 0; // -1: every frame
     long long frames_ = 0;
     std::string error_;
+    std::function<void()> frameObserver_;
+    double inputWork_ = 0, inputCpu_ = 0; // of the frame last run
+    double pendingWork_ = 0, pendingCpu_ = 0; // since it
+    // Adds the time `deliver` takes to the input of the next frame.
+    template <class F> auto timedInput(F deliver);
 };
 
 } // namespace automation

@@ -4,7 +4,7 @@
 // taking turns, and times each from the spawn until the child says its frame is presented. The
 // child's resident memory at that moment is reported too. Both children are this same program,
 // so loading and linking cost them the same.
-// Memory over a playthrough: a child plays the benchmark tour (GameTour.h) in a window, another
+// Memory over a playthrough: a child plays the whole game (GameTour.h) in a window, another
 // is the bare SDL program presenting frames, with the same renderer; the figure is the most each
 // held resident, and the game's excess over the bare program.
 // Run by hand, in a display (DISPLAY=:1 build/release/bench/StartupBench).
@@ -80,8 +80,12 @@ double residentMegabytes() {
 [[noreturn]] void tourChild() {
     automation::Game game({.resourceDir = WOBBLECORK_RESOURCE_DIR, .windowed = true});
     gametour::Tour tour(game);
-    gametour::playShellAndFirstGroup(tour);
-    gametour::playFamilies(game, tour);
+    gametour::playWholeGame(game, tour);
+    if (tour.failed().empty()) gametour::playOtherScreens(game, tour);
+    if (!tour.failed().empty()) {
+        std::fprintf(stderr, "%s\n", tour.failed().c_str());
+        _exit(1);
+    }
     peakReport();
 }
 
@@ -150,7 +154,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     state.counters["bare_MB"] = bareMb;
     state.counters["game_MB"] = gameMb;
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void playthroughMemory(benchmark::State& state, const char* driver) {
     setenv("SDL_RENDER_DRIVER", driver, 1);

@@ -155,8 +155,16 @@ void Director::drawScene() {
             transitionDuration_ > 0 ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 1;
         const AffineTransform out = transitionTransform(false, t);
         const AffineTransform in = transitionTransform(true, t);
-        if (running_ && (out.a != 0 || out.b != 0)) running_->visit(drawList_, out);
-        if (in.a != 0 || in.b != 0) incoming_->visit(drawList_, in);
+        if (running_ && (out.a != 0 || out.b != 0)) {
+            drawList_.beginGroup(out);
+            running_->visit(drawList_, out);
+            drawList_.endGroup();
+        }
+        if (in.a != 0 || in.b != 0) {
+            drawList_.beginGroup(in);
+            incoming_->visit(drawList_, in);
+            drawList_.endGroup();
+        }
     } else if (running_) {
         running_->visit(drawList_, AffineTransform::identity());
     }

@@ -28,6 +28,15 @@ struct DrawCommand {
     std::string text;
 };
 
+// A run of commands that one transform carries as a whole (a scene turned and zoomed by a
+// transition): every command's own transform already includes it, so a backend may draw the run
+// as it is, or draw it untransformed once and carry the finished picture.
+struct DrawGroup {
+    size_t first = 0;
+    size_t end = 0;
+    AffineTransform transform;
+};
+
 // Keeps its commands between frames: clear() only forgets how many are in use, and next() hands
 // out a used slot again (its strings keep their storage), so a steady frame allocates nothing.
 class DrawList {
@@ -48,13 +57,21 @@ public:
         return c;
     }
     void add(DrawCommand command) { next() = std::move(command); }
-    void clear() { count_ = 0; }
+    void clear() {
+        count_ = 0;
+        groups_.clear();
+    }
+    // The commands added from now until endGroup() form a group carried by `transform`.
+    void beginGroup(const AffineTransform& transform) { groups_.push_back({count_, count_, transform}); }
+    void endGroup() { groups_.back().end = count_; }
     std::span<const DrawCommand> commands() const { return {commands_.data(), count_}; }
+    std::span<const DrawGroup> groups() const { return groups_; }
     size_t size() const { return count_; }
 
 private:
     std::vector<DrawCommand> commands_;
     size_t count_ = 0;
+    std::vector<DrawGroup> groups_;
 };
 
 } // namespace engine

@@ -9,13 +9,38 @@ Ptr<Texture> TextureCache::addImage(const std::string& fileName) {
         if (!wanted_.empty()) wanted_.erase(fileName);
         return it->second;
     }
-    Ptr<Texture> texture = textureFromImage(fileName);
+    Ptr<Texture> texture = make<Texture>(fileName, image(fileName));
     textures_.emplace(fileName, texture);
     return texture;
 }
 
-Ptr<Texture> TextureCache::textureFromImage(const std::string& fileName) const {
-    return make<Texture>(fileName, source_ ? source_->loadImage(fileName) : LoadedImage{});
+Ptr<Texture> TextureCache::textureFromImage(const std::string& fileName) {
+    if (const auto it = textures_.find(fileName); it != textures_.end()) {
+        const LoadedImage& image = it->second->image();
+        // Kept by name too: the cached texture may be let go while this one still shows it.
+        loaded_[fileName] = {
+            image.handle, {nullptr, image.pixelWidth, image.pixelHeight, image.scale}, !image.handle};
+        return make<Texture>(fileName, image);
+    }
+    return make<Texture>(fileName, image(fileName));
+}
+
+LoadedImage TextureCache::image(const std::string& fileName) {
+    if (!source_) return {};
+    if (const auto it = loaded_.find(fileName); it != loaded_.end()) {
+        if (it->second.missing) return {};
+        if (std::shared_ptr<BackendImage> handle = it->second.handle.lock()) {
+            LoadedImage image = it->second.size;
+            image.handle = std::move(handle);
+            return image;
+        }
+    }
+    LoadedImage image = source_->loadImage(fileName);
+    Known& known = loaded_[fileName];
+    known.handle = image.handle;
+    known.size = {nullptr, image.pixelWidth, image.pixelHeight, image.scale};
+    known.missing = !image.handle;
+    return image;
 }
 
 void TextureCache::prefetch(const std::string& fileName) {
@@ -29,11 +54,14 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [this](const auto& entry) {
         return entry.second->referenceCount() == 1 && !wanted_.count(entry.first);
     });
+    std::erase_if(loaded_,
+                  [](const auto& entry) { return !entry.second.missing && entry.second.handle.expired(); });
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
     wanted_.clear();
+    loaded_.clear();
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 // fall on the same ticks (hint at tick 401, "Hurry Up!" at 568, fail at 668 from a full bar).
 #include "Scenes/StageHeader.h"
 
+#include "PicturePrefetch.h"
+
 #include "Data.h"
 #include "Scenes/PauseLayer.h"
 #include "StageScene.h"
@@ -210,6 +212,8 @@ bool StageHeader::touchBegan(Touch* touch, const TouchEvent&) {
     }
     if (Util::isSpriteTouchedWithTouch(touch, pause_, 20)) {
         pauselayer_->setVisible(true);
+        // The menu is one tap away now, and only from here.
+        PicturePrefetch::classes({"MainMenu"});
         if (StageScene* d = driver()) d->pause();
         return true;
     }

@@ -1,10 +1,13 @@
 // Open fonts; see FontLibrary.h. TTF_Init counts its callers, so several libraries may coexist.
 #include "backend/sdl/FontLibrary.h"
 
+#include "backend/sdl/FrameEvents.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <iterator>
 
 namespace backend {
 
@@ -29,6 +32,26 @@ std::string FontLibrary::checkFonts() {
         }
     }
     return {};
+}
+
+bool FontLibrary::openNextKnown() {
+    // Family and pixel size of every label, the instruction line and the controls help, as
+    // the game draws them in its own 960 by 640 window.
+    static constexpr std::pair<const char*, int> kKnown[] = {
+        {kFallbackFamily, 20},  {kFallbackFamily, 24},  {kFallbackFamily, 32},  {kFallbackFamily, 36},
+        {kFallbackFamily, 40},  {kFallbackFamily, 42},  {kFallbackFamily, 48},  {kFallbackFamily, 50},
+        {kFallbackFamily, 56},  {kFallbackFamily, 60},  {kFallbackFamily, 64},  {kFallbackFamily, 80},
+        {kFallbackFamily, 88},  {kFallbackFamily, 90},  {kFallbackFamily, 96},  {kFallbackFamily, 100},
+        {kFallbackFamily, 120}, {kFallbackFamily, 128}, {kFallbackFamily, 134}, {kFallbackFamily, 144},
+        {kFallbackFamily, 180}, {"Arial", 20},          {"Arial", 22},          {"Arial", 40},
+    };
+    while (nextKnown_ < std::size(kKnown)) {
+        const auto& [family, px] = kKnown[nextKnown_++];
+        if (fonts_.count({family, px})) continue;
+        font(family, px);
+        return true;
+    }
+    return false;
 }
 
 std::string FontLibrary::fileFor(const std::string& family) {
@@ -66,6 +89,7 @@ TTF_Font* FontLibrary::font(const std::string& family, int pixelSize) {
         f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
     else if (!file.empty())
         TTF_SetError("Couldn't read %s", file.c_str());
+    ++FrameEvents::current().fontsOpened;
     if (!f && reported_.insert(family + "#open").second) {
         std::cerr << "wobblecork: font \"" << family << "\" (" << file
                   << ") cannot be opened: " << TTF_GetError() << "\n";

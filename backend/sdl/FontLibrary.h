@@ -31,6 +31,11 @@ public:
     // The font at this pixel size (at least 1), or nullptr when not even the fallback opens.
     TTF_Font* font(const std::string& family, int pixelSize);
 
+    // Opens the next of the fonts the game's labels use (at 2 pixels per point) that is not open
+    // yet; false once all are. Called once a frame after a present, so that a stage's first
+    // labels find their fonts open.
+    bool openNextKnown();
+
     FontResolver& resolver() { return resolver_; }
 
 private:
@@ -44,6 +49,7 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
     bool ttfReady_ = false;
+    size_t nextKnown_ = 0;
 };
 
 } // namespace backend

@@ -14,6 +14,9 @@ bool Runtime::step(float dt) { return runtime_->step(dt); }
 bool Runtime::saveScreenshot(const std::string& path) { return runtime_->saveScreenshot(path); }
 double Runtime::lastFrameWork() const { return runtime_->lastFrameWork(); }
 double Runtime::lastFrameCpu() const { return runtime_->lastFrameCpu(); }
+double Runtime::lastAfterPresentCpu() const { return runtime_->lastAfterPresentCpu(); }
+size_t Runtime::textureBytes() const { return runtime_->textureBytes(); }
+const FrameEvents& Runtime::lastFrameEvents() const { return runtime_->lastFrameEvents(); }
 
 std::vector<engine::Point> Runtime::pinnedFingers() const {
     std::vector<engine::Point> points;

@@ -4,8 +4,10 @@
 // with a clear message when SDL cannot start or the game's fonts are missing).
 #pragma once
 
+#include "backend/sdl/FrameEvents.h"
 #include "engine/Geometry.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ public:
     double lastFrameCpu() const;
     // The desktop's pinned fingers now, in scene points (origin lower left), in the order pinned.
     std::vector<engine::Point> pinnedFingers() const;
+    // The processor time the last frame spent after its present (benchmarks).
+    double lastAfterPresentCpu() const;
+    // Bytes of every texture the game holds in its renderer (benchmarks).
+    size_t textureBytes() const;
+    // What the last frame in a window did besides stepping and drawing (benchmarks).
+    const FrameEvents& lastFrameEvents() const;
     // Seconds on the machine's monotonic clock, for pacing frames in a window (app::FramePacer).
     static double monotonicSeconds();
     static void sleepSeconds(double seconds);

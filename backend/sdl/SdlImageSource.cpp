@@ -2,6 +2,7 @@
 #include "backend/sdl/SdlImageSource.h"
 
 #include "backend/sdl/ImageHeader.h"
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/SdlImage.h"
 
 #include <SDL_image.h>
@@ -71,11 +72,26 @@ std::string damagedPngProblem(const std::string& path) {
     return problem.empty() ? "" : "a damaged PNG: " + problem;
 }
 
+// Whether no pixel shows at all: a 32-bit alpha channel that is zero everywhere (a picture that is
+// only there to be touched).
+bool everyPixelTransparent(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || !f->Amask || f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & f->Amask) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
                                std::weak_ptr<void> rendererAlive, bool background)
-    : renderer_(renderer), resourceDir_(std::move(resourceDir)), rendererAlive_(std::move(rendererAlive)) {
+    : renderer_(renderer), pool_(std::make_shared<TexturePool>(renderer, rendererAlive)),
+      resourceDir_(std::move(resourceDir)), rendererAlive_(std::move(rendererAlive)) {
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
     imgReady_ = (IMG_Init(wanted) & wanted) == wanted;
     if (!imgReady_) std::cerr << "wobblecork: image decoders missing: " << IMG_GetError() << "\n";
@@ -106,7 +122,7 @@ SdlImageSource::~SdlImageSource() {
     for (auto& [name, decoded] : done_) SDL_FreeSurface(decoded.surface);
     for (auto& [name, upload] : uploads_) {
         SDL_FreeSurface(upload.decoded.surface);
-        if (upload.texture && !rendererAlive_.expired()) SDL_DestroyTexture(upload.texture);
+        if (upload.texture && !rendererAlive_.expired()) pool_->give(upload.texture);
     }
     if (imgReady_) IMG_Quit();
 }
@@ -141,6 +157,7 @@ SdlImageSource::Decoded SdlImageSource::decodeFile(const std::string& path, Uint
     // No transparent pixel (a JPEG, or a PNG that covers its whole rectangle): stored without
     // alpha, so the texture is opaque and drawn as a copy.
     out.opaque = everyPixelOpaque(loaded);
+    out.invisible = !out.opaque && everyPixelTransparent(loaded);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, out.opaque ? opaqueFormat : alphaFormat, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
@@ -152,10 +169,29 @@ SdlImageSource::Decoded SdlImageSource::decodeFile(const std::string& path, Uint
     return out;
 }
 
+size_t SdlImageSource::surfaceBytes(const SDL_Surface* surface) {
+    return surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
+}
+
+void SdlImageSource::release(Decoded& decoded) {
+    if (decoded.waiting) {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, surfaceBytes(decoded.surface));
+        decoded.waiting = false;
+    }
+    SDL_FreeSurface(decoded.surface);
+    decoded.surface = nullptr;
+    changed_.notify_all();
+}
+
+size_t SdlImageSource::textureBytes() const { return pool_->liveBytes() + pool_->keptBytes(); }
+
 void SdlImageSource::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        // Decoded pictures wait for their upload in memory: no more than kMaxWaitingBytes of them.
+        changed_.wait(lock,
+                      [this] { return stopping_ || (!queue_.empty() && waitingBytes_ < kMaxWaitingBytes); });
         if (stopping_) return;
         const std::string name = std::move(queue_.front());
         queue_.pop_front();
@@ -167,6 +203,8 @@ void SdlImageSource::work() {
             SDL_FreeSurface(decoded.surface);
             return;
         }
+        decoded.waiting = decoded.surface != nullptr;
+        if (decoded.waiting) waitingBytes_ += surfaceBytes(decoded.surface);
         done_.emplace(name, std::move(decoded));
         changed_.notify_all();
     }
@@ -197,12 +235,10 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
     SDL_Surface* surface = upload.decoded.surface;
     if (!surface) return true;
     if (!upload.texture) {
-        upload.texture = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC,
-                                           surface->w, surface->h);
+        upload.texture = pool_->take(surface->format->format, surface->w, surface->h);
         if (!upload.texture) {
             upload.decoded.error = SDL_GetError();
-            SDL_FreeSurface(surface);
-            upload.decoded.surface = nullptr;
+            release(upload.decoded);
             return true;
         }
     }
@@ -212,9 +248,9 @@ bool SdlImageSource::uploadStrip(Upload& upload) {
                       static_cast<const Uint8*>(surface->pixels) + upload.rowsDone * surface->pitch,
                       surface->pitch);
     upload.rowsDone += rows;
+    ++FrameEvents::current().stripsUploaded;
     if (upload.rowsDone < surface->h) return false;
-    SDL_FreeSurface(surface);
-    upload.decoded.surface = nullptr;
+    release(upload.decoded);
     return true;
 }
 
@@ -232,6 +268,7 @@ void SdlImageSource::startDecoding() {
 void SdlImageSource::uploadAhead(double budgetSeconds) {
     if (!background_) return;
     takeDecoded();
+    pool_->endFrame();
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (auto& [name, upload] : uploads_) {
@@ -266,8 +303,8 @@ void SdlImageSource::forgetUnasked() {
     for (const std::string& name : stale) {
         const auto it = uploads_.find(name);
         if (it == uploads_.end()) continue;
-        SDL_FreeSurface(it->second.decoded.surface);
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        release(it->second.decoded);
+        if (it->second.texture) pool_->give(it->second.texture);
         uploads_.erase(it);
     }
     ++round_;
@@ -302,6 +339,7 @@ engine::LoadedImage SdlImageSource::loadOnDemand(const std::string& fileName) {
                 SDL_UpdateTexture(pixels.texture, nullptr, s->pixels, s->pitch);
                 SDL_SetTextureBlendMode(pixels.texture, SDL_BLENDMODE_BLEND);
                 pixels.opaque = decoded.opaque;
+                pixels.invisible = decoded.invisible;
             } else {
                 decoded.error = SDL_GetError();
             }
@@ -338,7 +376,10 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
         }
         askedIn_.erase(fileName);
     }
-    if (!found) upload.decoded = decode(fileName);
+    if (!found) {
+        upload.decoded = decode(fileName);
+        ++FrameEvents::current().decodes;
+    }
     while (!uploadStrip(upload)) {}
 
     if (!upload.texture) {
@@ -349,7 +390,8 @@ engine::LoadedImage SdlImageSource::loadImage(const std::string& fileName) {
     engine::LoadedImage image;
     SDL_QueryTexture(upload.texture, nullptr, nullptr, &image.pixelWidth, &image.pixelHeight);
     image.scale = 2;
-    image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque);
+    image.handle = std::make_shared<SdlImage>(upload.texture, rendererAlive_, upload.decoded.opaque,
+                                              upload.decoded.invisible, pool_);
     return image;
 }
 

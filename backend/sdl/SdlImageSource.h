@@ -6,10 +6,13 @@
 // budget per frame (uploadAhead), so that loading one later costs nothing; a picture asked for
 // before that is finished at once (its decode waited for). A picture asked for ahead that nobody
 // asked for again by the end of the next scene change (forgetUnasked) is let go unused. Only the
-// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn without blending).
-// Decoding on demand (headless), a picture is sized from its file's header and its pixels are
-// decoded the first time it is drawn; a file whose header cannot be read is reported at once.
+// main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn
+// without blending), one without a visible pixel invisible (not drawn at all). Decoding on demand
+// (headless), a picture is sized from its file's header and its pixels are decoded the first time
+// it is drawn; a file whose header cannot be read is reported at once.
 #pragma once
+
+#include "backend/sdl/TexturePool.h"
 
 #include "engine/ImageSource.h"
 
@@ -48,6 +51,12 @@ public:
     // Headless: pictures get their size from the file's header and their pixels when first drawn.
     void setDecodesOnDemand(bool onDemand) { onDemand_ = onDemand; }
 
+    // Bytes of the pictures' textures made by this source and still alive, with those kept for
+    // reuse. The worker stops decoding ahead while kMaxWaitingBytes of decoded pictures wait for
+    // their upload (a picture asked for is decoded at once whatever waits).
+    size_t textureBytes() const;
+    static constexpr size_t kMaxWaitingBytes = 6 << 20;
+
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
 
@@ -55,6 +64,8 @@ private:
     struct Decoded {
         SDL_Surface* surface = nullptr; // nullptr: could not be read
         bool opaque = false;
+        bool invisible = false; // no pixel shows
+        bool waiting = false; // decoded ahead: counted in waitingBytes_ until freed
         std::string error;
     };
     // A decoded picture on its way into a texture (main thread only).
@@ -73,8 +84,12 @@ private:
     // Uploads the next strip of rows; true when the texture is complete.
     bool uploadStrip(Upload& upload);
     void takeDecoded();
+    // Frees the decoded pixels (once uploaded or let go).
+    void release(Decoded& decoded);
+    static size_t surfaceBytes(const SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<TexturePool> pool_;
     std::string resourceDir_;
     std::weak_ptr<void> rendererAlive_;
     std::set<std::string> reported_;
@@ -92,6 +107,7 @@ private:
     std::set<std::string> inFlight_; // queued or being decoded
     std::map<std::string, Decoded> done_; // decoded, not yet loaded
     bool stopping_ = false;
+    size_t waitingBytes_ = 0; // decoded ahead, not uploaded yet
     SDL_Thread* worker_ = nullptr;
     std::map<std::string, Upload> uploads_; // main thread only
     std::map<std::string, long> askedIn_; // main thread only: the round each was last asked for

@@ -155,6 +155,8 @@ SdlRuntime::~SdlRuntime() {
 
 platform::Host& SdlRuntime::host() { return *host_; }
 
+size_t SdlRuntime::textureBytes() const { return images_->textureBytes() + drawer_->textureBytes(); }
+
 // --- input -----------------------------------------------------------------------------------
 
 void SdlRuntime::touches(const std::vector<engine::TouchDispatcher::Change>& changes) {
@@ -274,6 +276,7 @@ bool SdlRuntime::step(float dt) {
     if (!options_.headless) {
         stepStarted_ = SDL_GetPerformanceCounter();
         stepStartedCpu_ = threadCpuSeconds();
+        FrameEvents::current() = {};
     }
     platform::Application& app = platform::Application::get();
     if (!options_.headless || options_.desktopInput) {
@@ -292,9 +295,17 @@ bool SdlRuntime::step(float dt) {
     }
     if (!options_.headless) {
         present();
+        const double presentedCpu = threadCpuSeconds();
+        // From the frame after the first on (the first ends start-up): every drawing state once,
+        // one a frame, before the game needs them (OpenGL compiles each on first use), and the
+        // fonts the game's labels use, before a stage's first labels need them.
+        if (warming_ && presented_) warming_ = drawer_->warmNextState(output_);
+        if (openingFonts_ && presented_) openingFonts_ = fonts_->openNextKnown();
+        presented_ = true;
         startControllers();
         images_->startDecoding();
         releaseUnusedPictures();
+        lastAfterPresentCpu_ = threadCpuSeconds() - presentedCpu;
     }
     return !app.isTerminated();
 }
@@ -327,6 +338,7 @@ void SdlRuntime::drawOverlays() {
 void SdlRuntime::frameWorkDone() {
     lastFrameWork_ = secondsSince(stepStarted_);
     lastFrameCpu_ = threadCpuSeconds() - stepStartedCpu_;
+    lastFrameEvents_ = FrameEvents::current();
 }
 
 void SdlRuntime::releaseUnusedPictures() {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "backend/sdl/ClockJumpDetector.h"
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/InputMapper.h"
 #include "backend/sdl/InputSink.h"
 #include "backend/sdl/Letterbox.h"
@@ -70,6 +71,13 @@ public:
     // The same span in this thread's processor time: the work without the time the machine
     // gave to other threads (a driver's, other programs') meanwhile.
     double lastFrameCpu() const { return lastFrameCpu_; }
+    // The main thread's processor time the last step() in a window spent after handing its frame
+    // to SDL_RenderPresent (things done ahead in the frame's spare time, unused pictures freed).
+    double lastAfterPresentCpu() const { return lastAfterPresentCpu_; }
+    // Bytes of every texture the game holds in its renderer (pictures, kept ones, text lines).
+    size_t textureBytes() const;
+    // What the last step() in a window did besides stepping and drawing.
+    const FrameEvents& lastFrameEvents() const { return lastFrameEvents_; }
 
 private:
     void touches(const std::vector<engine::TouchDispatcher::Change>& changes) override;
@@ -114,6 +122,9 @@ private:
     bool helpShown_ = false;
     bool sdlStarted_ = false;
     bool controllersStarted_ = false;
+    bool warming_ = true; // drawing states still to use once
+    bool openingFonts_ = true; // fonts the game uses still to open
+    bool presented_ = false; // a frame has been presented
     Uint64 stepStarted_ = 0;
     double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures
@@ -122,6 +133,8 @@ private:
     long long framesSinceRelease_ = 0;
     double lastFrameWork_ = 0;
     double lastFrameCpu_ = 0;
+    double lastAfterPresentCpu_ = 0;
+    FrameEvents lastFrameEvents_;
 };
 
 } // namespace backend

@@ -1,6 +1,8 @@
 // See TextTextureCache.h.
 #include "backend/sdl/TextTextureCache.h"
 
+#include "backend/sdl/FrameEvents.h"
+
 namespace backend {
 
 TextTextureCache::~TextTextureCache() {
@@ -18,8 +20,11 @@ const TextTextureCache::Line& TextTextureCache::line(const std::string& font, in
         if (SDL_Surface* surface =
                 f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
             entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            ++FrameEvents::current().textsRendered;
             entry.line.width = surface->w;
             entry.line.height = surface->h;
+            if (entry.line.texture)
+                bytes_ += static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
             SDL_FreeSurface(surface);
             if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
         }
@@ -33,7 +38,11 @@ void TextTextureCache::endFrame() {
     ++frame_;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+            if (it->second.line.texture) {
+                SDL_DestroyTexture(it->second.line.texture);
+                bytes_ -= static_cast<size_t>(it->second.line.width) *
+                          static_cast<size_t>(it->second.line.height) * 4;
+            }
             it = lines_.erase(it);
         } else {
             ++it;

@@ -34,6 +34,8 @@ public:
     // Frees what was not used lately; call once per drawn frame.
     void endFrame();
     size_t size() const { return lines_.size(); }
+    // Bytes of the lines' textures.
+    size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {
@@ -62,6 +64,7 @@ private:
     };
     std::map<Key, Entry, Order> lines_;
     long long frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 } // namespace backend

@@ -229,7 +229,8 @@ TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
 }
 
 // A picture is opaque when no pixel lets anything through (a JPEG, a PNG that fills its whole
-// rectangle); one transparent pixel is enough to blend. Decoding ahead on the worker, with the
+// rectangle); one transparent pixel is enough to blend. It is invisible (never drawn) only when
+// no pixel shows at all: one faint pixel is drawn. Decoding ahead on the worker, with the
 // uploads done a strip at a time, gives the same pictures as loading them directly.
 TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     const fs::path dir = freshDir("opaque");
@@ -241,13 +242,22 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     const SDL_Rect corner{39, 299, 1, 1};
     SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
     ASSERT_EQ(IMG_SavePNG(pixels, (dir / "hole.png").c_str()), 0);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "clear.png").c_str()), 0);
+    SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 0, 255, 1));
+    ASSERT_EQ(IMG_SavePNG(pixels, (dir / "faint.png").c_str()), 0);
     SDL_FreeSurface(pixels);
 
     struct Case {
         const char* name;
         bool opaque;
+        bool invisible;
     };
-    const Case cases[] = {{"solid.png", true}, {"photo.jpg", true}, {"hole.png", false}};
+    const Case cases[] = {{"solid.png", true, false},
+                          {"photo.jpg", true, false},
+                          {"hole.png", false, false},
+                          {"clear.png", false, true},
+                          {"faint.png", false, false}};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr);
@@ -269,6 +279,7 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
             const auto* sdl = dynamic_cast<const backend::SdlImage*>(image.handle.get());
             ASSERT_NE(sdl, nullptr);
             EXPECT_EQ(sdl->isOpaque(), c.opaque) << c.name;
+            EXPECT_EQ(sdl->isInvisible(), c.invisible) << c.name;
         }
         EXPECT_EQ(reportsOf("missing.png", [&] { EXPECT_FALSE(images.loadImage("missing.png").handle); }), 1);
     }
@@ -328,6 +339,53 @@ TEST(Images, DecodedOnDemandTheyAreSizedFromTheHeaderAndMatchAFullDecode) {
     for (const char* name : {"text.png", "headless.png", "missing.png", "../solid.png"}) {
         EXPECT_EQ(reportsOf(name, [&] { EXPECT_FALSE(onDemand.loadImage(name).handle) << name; }), 1) << name;
         EXPECT_EQ(reportsOf(name, [&] { onDemand.loadImage(name); }), 0) << name << " is reported once";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    fs::remove_all(dir);
+}
+
+// A picture let go gives its texture to the next picture of the same format and size, which
+// then shows its own pixels; a picture of another size gets a texture of its own.
+TEST(Images, ATextureLetGoIsReusedByAPictureOfTheSameSize) {
+    const fs::path dir = freshDir("reuse");
+    struct Picture {
+        const char* name;
+        int w, h;
+        Uint8 r, g, b;
+    };
+    // Large enough to be kept (a small texture is made at once).
+    const Picture pictures[] = {{"red.jpg", 512, 256, 255, 0, 0},
+                                {"green.jpg", 512, 256, 0, 255, 0},
+                                {"tall.jpg", 256, 512, 0, 0, 255}};
+    for (const Picture& p : pictures) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, p.r, p.g, p.b, 255));
+        ASSERT_EQ(IMG_SaveJPG(pixels, (dir / p.name).c_str(), 95), 0);
+        SDL_FreeSurface(pixels);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto alive = std::make_shared<int>(0);
+    {
+        backend::SdlImageSource images(renderer, dir.string(), alive);
+        const auto textureOf = [](const engine::LoadedImage& image) {
+            return dynamic_cast<const backend::SdlImage&>(*image.handle).texture();
+        };
+        engine::LoadedImage red = images.loadImage("red.jpg");
+        SDL_Texture* const first = textureOf(red);
+        red = {};
+        const engine::LoadedImage tall = images.loadImage("tall.jpg");
+        EXPECT_NE(textureOf(tall), first) << "another size";
+        const engine::LoadedImage green = images.loadImage("green.jpg");
+        EXPECT_EQ(textureOf(green), first) << "the same size";
+        SDL_RenderCopy(renderer, textureOf(green), nullptr, nullptr);
+        SDL_Color got{};
+        SDL_GetRGB(static_cast<const Uint32*>(target->pixels)[24 * 48 + 24], target->format, &got.r, &got.g,
+                   &got.b);
+        EXPECT_TRUE(got.r < 30 && got.g > 220 && got.b < 30)
+            << "shows green: " << int(got.r) << "," << int(got.g) << "," << int(got.b);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -206,6 +207,82 @@ TEST_F(HeadlessRuntime, PicturesCoverByTheirOpacityAndKeepTheirOrder) {
                                         << int(got.g) << "," << int(got.b);
     }
     EXPECT_TRUE(close(shot.at(312, 60), {0, 255, 0, 255})) << "the fill covers the first copy";
+}
+
+// A picture turned at an angle it keeps is drawn from a texture of its own from its second frame
+// on: the pixels are those the turned quad gave (tint, opacity, edges and all).
+TEST_F(HeadlessRuntime, ATurnedPictureKeptAtItsAngleGivesTheSamePixels) {
+    SDL_Surface* pattern = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const SDL_Rect px{x, y, 1, 1};
+            SDL_FillRect(pattern, &px,
+                         SDL_MapRGBA(pattern->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 5),
+                                     (x + y) % 2 ? 255 : 0, static_cast<Uint8>(x < 8 ? 90 : 255)));
+        }
+    ASSERT_EQ(IMG_SavePNG(pattern, (dir_ / "pattern.png").c_str()), 0);
+    SDL_FreeSurface(pattern);
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create({200, 30, 30, 255}));
+    for (const float angle : {30.0f, 90.0f, 200.0f}) {
+        auto sprite = engine::Sprite::create("pattern.png");
+        sprite->setPosition(80 + angle, 160.3f);
+        sprite->setRotation(angle);
+        sprite->setScale(1.7f);
+        sprite->setColor({255, 220, 160});
+        sprite->setOpacity(angle > 100 ? 160 : 255);
+        scene->addChild(sprite);
+    }
+    engine::Director::get().runWithScene(scene);
+    ASSERT_TRUE(runtime_->step(1.0f / 60));
+    std::vector<std::vector<Uint8>> shots;
+    for (const char* name : {"as-quads.png", "kept.png"}) {
+        ASSERT_TRUE(runtime_->saveScreenshot((dir_ / name).string()));
+        Shot shot(dir_ / name);
+        ASSERT_NE(shot.s, nullptr);
+        const auto* bytes = static_cast<const Uint8*>(shot.s->pixels);
+        shots.emplace_back(bytes, bytes + shot.s->pitch * shot.s->h);
+    }
+    EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+// A scene turned and zoomed by the fail screen's transition lands where the transform puts it:
+// half turned it is upside down, a quarter turned its left half is on top, and the window
+// around it is black.
+TEST_F(HeadlessRuntime, ATurnedSceneLandsWhereItsTransitionPutsIt) {
+    struct Case {
+        float t; // of the transition
+        engine::Point at;
+        SDL_Color want;
+    };
+    const Case cases[] = {
+        {0.125f, {330, 160}, {255, 0, 0, 255}}, // 180 degrees at 3/4 size: the left half on the right
+        {0.125f, {150, 160}, {0, 0, 255, 255}},  {0.125f, {10, 10}, {0, 0, 0, 255}},
+        {0.0625f, {240, 250}, {255, 0, 0, 255}}, // 90 degrees at 7/8 size: the left half on top
+        {0.0625f, {240, 70}, {0, 0, 255, 255}},  {0.0625f, {20, 160}, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        auto scene = engine::Scene::create();
+        auto left = engine::ColorLayer::create({255, 0, 0, 255}, 240, 320);
+        scene->addChild(left);
+        auto right = engine::ColorLayer::create({0, 0, 255, 255}, 240, 320);
+        right->setPosition(240, 0);
+        scene->addChild(right);
+        engine::Director::get().runWithScene(scene);
+        ASSERT_TRUE(runtime_->step(1.0f / 60));
+        engine::Director::get().replaceScene(engine::Scene::create(), engine::Transition::RotoZoom, 1);
+        ASSERT_TRUE(runtime_->step(0));
+        ASSERT_TRUE(runtime_->step(c.t));
+        const fs::path file = dir_ / "turned.png";
+        ASSERT_TRUE(runtime_->saveScreenshot(file.string()));
+        Shot shot(file);
+        ASSERT_NE(shot.s, nullptr);
+        const SDL_Color got = shot.at(c.at.x, c.at.y);
+        EXPECT_TRUE(near(got, c.want) && got.a == 255)
+            << "t " << c.t << " at " << c.at.x << "," << c.at.y << ": " << int(got.r) << "," << int(got.g)
+            << "," << int(got.b);
+        engine::Director::get().end();
+    }
 }
 
 TEST_F(HeadlessRuntime, StepsRunTheEngineWithoutAWindow) {

@@ -347,6 +347,53 @@ TEST_F(NodeTest, ReplacingATextureKeepsTheRectangleAndReleasesTheOld) {
     EXPECT_EQ(light->referenceCount(), 1); // only this test holds the replaced one
 }
 
+// A picture that some texture still holds is never loaded again, whichever way it is asked for:
+// a timer that sets a sprite's picture every tick costs no decode and no upload.
+TEST_F(NodeTest, APictureStillHeldIsNotLoadedAgain) {
+    struct Case {
+        const char* what;
+        void (*ask)(TextureCache& cache, Ptr<Sprite>& sprite);
+        int loads;
+    };
+    const Case cases[] = {
+        {"made outside the cache, every tick",
+         [](TextureCache& cache, Ptr<Sprite>& sprite) {
+             for (int tick = 0; tick < 5; ++tick) sprite->setTexture(cache.textureFromImage("red.png"));
+         },
+         1},
+        {"made outside the cache after the cached one was released",
+         [](TextureCache& cache, Ptr<Sprite>& sprite) {
+             sprite->setTexture(cache.textureFromImage("red.png"));
+             cache.removeUnusedTextures(); // the cached entry goes; the sprite holds the picture
+             sprite->setTexture(cache.textureFromImage("red.png"));
+             sprite->setTexture(cache.addImage("red.png"));
+         },
+         1},
+        {"a missing picture, asked for again",
+         [](TextureCache& cache, Ptr<Sprite>& sprite) {
+             for (int tick = 0; tick < 3; ++tick) sprite->setTexture(cache.textureFromImage("missing.png"));
+         },
+         2},
+        {"released by everyone, then asked for again",
+         [](TextureCache& cache, Ptr<Sprite>& sprite) {
+             sprite = nullptr;
+             cache.removeUnusedTextures();
+             sprite = Sprite::create("red.png");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        FakeImages images;
+        TextureCache& cache = director().textureCache();
+        cache.setImageSource(&images);
+        Ptr<Sprite> sprite = Sprite::create("red.png");
+        c.ask(cache, sprite);
+        EXPECT_EQ(images.loads, c.loads) << c.what;
+        sprite = nullptr;
+        cache.removeAllTextures();
+    }
+}
+
 TEST_F(NodeTest, AProgressBarDrawsTheLeftPartOfItsImage) {
     FakeImages images;
     director().textureCache().setImageSource(&images);

@@ -9,8 +9,14 @@
 #include "ZuboAppDelegate.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/ImageSource.h"
+#include "engine/TextureCache.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 using automation::Game;
 using automation::Json;
@@ -161,6 +167,27 @@ TEST(SettingsScreen, AfterAResetTheCheckpointsCountAsInAFirstRun) {
         ASSERT_EQ(game.state()["entry"], Json("CheckPoint"));
         EXPECT_EQ(game.data().checkptNum(), 1);
     }
+}
+
+// The reset alert's Yes starts the first stage at once: its pictures are asked for ahead while
+// the alert is open, so that the scene change finds them decoded.
+TEST(SettingsScreen, TheResetAlertAsksForTheFirstStagesPicturesAhead) {
+    Game game(withSwitches(true, false, true));
+    Settings* s = openSettings(game);
+    ASSERT_NE(s, nullptr);
+    engine::TextureCache& cache = game.director().textureCache();
+    struct Asking : engine::ImageSource {
+        engine::ImageSource* real = nullptr;
+        std::set<std::string> asked;
+        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
+        void prefetch(const std::string& name) override { asked.insert(name); }
+    } asking;
+    asking.real = cache.imageSource();
+    cache.setImageSource(&asking);
+    game.tap(s->reset()->position());
+    EXPECT_TRUE(asking.asked.count("red-circle.png")) << "the first stage's picture";
+    EXPECT_TRUE(asking.asked.count("header-pause-btn.png")) << "the stage scene's bar";
+    cache.setImageSource(asking.real);
 }
 
 TEST(SettingsScreen, BackButtonAndAQuietTouchBetweenTheSwitches) {

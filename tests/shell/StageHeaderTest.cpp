@@ -10,12 +10,16 @@
 #include "automation/Game.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/ImageSource.h"
+#include "engine/TextureCache.h"
 #include "platform/AlertCenter.h"
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 using engine::Point;
 
@@ -156,6 +160,48 @@ TEST(StageHeaderInGame, TheBandAboveY265BelongsToTheBarAndTheRestToTheStage) {
     EXPECT_EQ(effectCount("buzz-short.caf"), buzz) << "above 265 the bar claims the touch";
     game.tap({240, 265});
     EXPECT_EQ(effectCount("buzz-short.caf"), buzz + 1) << "at 265 exactly the stage gets it";
+}
+
+// A stage keeps ready what may follow it, not the menu: the menu's pictures are asked for ahead
+// when the pause overlay, the only way there, opens.
+TEST(StageHeaderInGame, TheMenusPicturesAreAskedForWhenThePauseOverlayOpens) {
+    automation::Game game(atStage(0, 1));
+    engine::TextureCache& cache = game.director().textureCache();
+    struct Asking : engine::ImageSource {
+        engine::ImageSource* real = nullptr;
+        std::set<std::string> asked;
+        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
+        void prefetch(const std::string& name) override { asked.insert(name); }
+    } asking;
+    asking.real = cache.imageSource();
+    cache.setImageSource(&asking);
+    game.enterStageScene();
+    cache.removeUnusedTextures(); // as a window does once a scene change is over
+    game.stageScene()->playNextStage();
+    game.wait(1);
+    EXPECT_FALSE(asking.asked.count("main-bg.jpg")) << "while the stages play";
+    game.tap(game.stageHeader()->pause()->position());
+    EXPECT_TRUE(asking.asked.count("main-bg.jpg")) << "once paused";
+    cache.setImageSource(asking.real);
+}
+
+// The credits follow the last checkpoint: their picture is asked for ahead while it shows.
+TEST(StageHeaderInGame, TheLastCheckpointAsksForTheCreditsAhead) {
+    const int last = static_cast<int>(StageScene::defaultStageOrders().size()) - 1;
+    automation::Game game(atStage(last, StageScene::lastStageNum()));
+    engine::TextureCache& cache = game.director().textureCache();
+    struct Asking : engine::ImageSource {
+        engine::ImageSource* real = nullptr;
+        std::set<std::string> asked;
+        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
+        void prefetch(const std::string& name) override { asked.insert(name); }
+    } asking;
+    asking.real = cache.imageSource();
+    cache.setImageSource(&asking);
+    game.enterStageScene();
+    EXPECT_EQ(game.state()["stage"], automation::Json("CheckPoint"));
+    EXPECT_TRUE(asking.asked.count("credits.jpg"));
+    cache.setImageSource(asking.real);
 }
 
 TEST(StageHeaderInGame, PauseButtonOpensTheOverlayWhichTakesEveryTouchUntilResume) {

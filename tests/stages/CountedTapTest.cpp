@@ -3,6 +3,10 @@
 // below the screen, a target that is briefly the wrong colour).
 #include "StagePlay.h"
 
+#include "engine/ImageSource.h"
+#include "engine/TextureCache.h"
+
+#include <map>
 #include <string>
 
 using namespace stagetest;
@@ -232,6 +236,31 @@ TEST(CountedTap, RedCircle3TimesQuickCountdownEndsOnHurryUpAndDecidesNothing) {
     tapTimes(play, circle, 2);
     play.game().wait(2.1);
     play.expectPass([&] { play.tap(circle); });
+}
+
+// The circle's picture is set again at every tick of a timer that never stops: the texture cache
+// answers each from the picture already loaded, even after unused textures were let go.
+TEST(CountedTap, RedCircle3TimesQuickLoadsEachPictureOnce) {
+    StagePlay play("RedCircle3TimesQuick");
+    engine::TextureCache& cache = play.game().director().textureCache();
+    struct Counting : engine::ImageSource {
+        engine::ImageSource* real = nullptr;
+        std::map<std::string, int> loads;
+        engine::LoadedImage loadImage(const std::string& name) override {
+            ++loads[name];
+            return real->loadImage(name);
+        }
+    } counting;
+    counting.real = cache.imageSource();
+    cache.setImageSource(&counting);
+    const Point c = play.atImage("red-circle.png");
+    tapTimes(play, c, 2);
+    for (int tick = 0; tick < 4; ++tick) {
+        play.game().wait(2);
+        cache.removeUnusedTextures();
+    }
+    EXPECT_EQ(counting.loads, (std::map<std::string, int>{{"green-circle.png", 1}}));
+    cache.setImageSource(counting.real);
 }
 
 // Each stage's solve, by touch and from the desktop (left clicks, as SDL events through the input
