@@ -176,18 +176,10 @@ TEST(SettingsScreen, TheResetAlertAsksForTheFirstStagesPicturesAhead) {
     Settings* s = openSettings(game);
     ASSERT_NE(s, nullptr);
     engine::TextureCache& cache = game.director().textureCache();
-    struct Asking : engine::ImageSource {
-        engine::ImageSource* real = nullptr;
-        std::set<std::string> asked;
-        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
-        void prefetch(const std::string& name) override { asked.insert(name); }
-    } asking;
-    asking.real = cache.imageSource();
-    cache.setImageSource(&asking);
+    testhelpers::PrefetchRecorder asking(cache);
     game.tap(s->reset()->position());
-    EXPECT_TRUE(asking.asked.count("red-circle.png")) << "the first stage's picture";
-    EXPECT_TRUE(asking.asked.count("header-pause-btn.png")) << "the stage scene's bar";
-    cache.setImageSource(asking.real);
+    EXPECT_TRUE(asking.wasAsked("red-circle.png")) << "the first stage's picture";
+    EXPECT_TRUE(asking.wasAsked("header-pause-btn.png")) << "the stage scene's bar";
 }
 
 TEST(SettingsScreen, BackButtonAndAQuietTouchBetweenTheSwitches) {

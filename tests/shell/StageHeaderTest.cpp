@@ -167,22 +167,14 @@ TEST(StageHeaderInGame, TheBandAboveY265BelongsToTheBarAndTheRestToTheStage) {
 TEST(StageHeaderInGame, TheMenusPicturesAreAskedForWhenThePauseOverlayOpens) {
     automation::Game game(atStage(0, 1));
     engine::TextureCache& cache = game.director().textureCache();
-    struct Asking : engine::ImageSource {
-        engine::ImageSource* real = nullptr;
-        std::set<std::string> asked;
-        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
-        void prefetch(const std::string& name) override { asked.insert(name); }
-    } asking;
-    asking.real = cache.imageSource();
-    cache.setImageSource(&asking);
+    testhelpers::PrefetchRecorder asking(cache);
     game.enterStageScene();
     cache.removeUnusedTextures(); // as a window does once a scene change is over
     game.stageScene()->playNextStage();
     game.wait(1);
-    EXPECT_FALSE(asking.asked.count("main-bg.jpg")) << "while the stages play";
+    EXPECT_FALSE(asking.wasAsked("main-bg.jpg")) << "while the stages play";
     game.tap(game.stageHeader()->pause()->position());
-    EXPECT_TRUE(asking.asked.count("main-bg.jpg")) << "once paused";
-    cache.setImageSource(asking.real);
+    EXPECT_TRUE(asking.wasAsked("main-bg.jpg")) << "once paused";
 }
 
 // The credits follow the last checkpoint: their picture is asked for ahead while it shows.
@@ -190,18 +182,10 @@ TEST(StageHeaderInGame, TheLastCheckpointAsksForTheCreditsAhead) {
     const int last = static_cast<int>(StageScene::defaultStageOrders().size()) - 1;
     automation::Game game(atStage(last, StageScene::lastStageNum()));
     engine::TextureCache& cache = game.director().textureCache();
-    struct Asking : engine::ImageSource {
-        engine::ImageSource* real = nullptr;
-        std::set<std::string> asked;
-        engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
-        void prefetch(const std::string& name) override { asked.insert(name); }
-    } asking;
-    asking.real = cache.imageSource();
-    cache.setImageSource(&asking);
+    testhelpers::PrefetchRecorder asking(cache);
     game.enterStageScene();
     EXPECT_EQ(game.state()["stage"], automation::Json("CheckPoint"));
-    EXPECT_TRUE(asking.asked.count("credits.jpg"));
-    cache.setImageSource(asking.real);
+    EXPECT_TRUE(asking.wasAsked("credits.jpg"));
 }
 
 TEST(StageHeaderInGame, PauseButtonOpensTheOverlayWhichTakesEveryTouchUntilResume) {

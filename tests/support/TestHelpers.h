@@ -1,14 +1,17 @@
 // Small pieces that many tests need, written once: how often an effect was heard, an engine touch
 // at a scene point, the points of a straight drag, the lower-left corner of a node's grown hit
-// area, and the bar's drain per tick as the game's rules give it (stated here, not read from the
-// code under test).
+// area, the bar's drain per tick as the game's rules give it (stated here, not read from the code
+// under test), and a record of the pictures the game asks for ahead.
 #pragma once
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/ImageSource.h"
 #include "engine/Node.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
+#include <set>
 #include <string>
 
 namespace testhelpers {
@@ -41,5 +44,25 @@ inline engine::Point alongLine(engine::Point from, engine::Point to, int i, int 
 inline engine::Point hitAreaLowerLeft(engine::Point centre, const engine::Node* node, float ax, float ay) {
     return {centre.x - node->contentSize().width / 2 - ax, centre.y - node->contentSize().height / 2 - ay};
 }
+
+// While it lives, the cache's pictures still load from the real source, and the names asked for
+// ahead are kept in `asked`.
+struct PrefetchRecorder : engine::ImageSource {
+    explicit PrefetchRecorder(engine::TextureCache& textures)
+        : cache(textures), real(textures.imageSource()) {
+        cache.setImageSource(this);
+    }
+    ~PrefetchRecorder() override { cache.setImageSource(real); }
+    PrefetchRecorder(const PrefetchRecorder&) = delete;
+    PrefetchRecorder& operator=(const PrefetchRecorder&) = delete;
+
+    engine::LoadedImage loadImage(const std::string& name) override { return real->loadImage(name); }
+    void prefetch(const std::string& name) override { asked.insert(name); }
+    bool wasAsked(const std::string& name) const { return asked.count(name) > 0; }
+
+    engine::TextureCache& cache;
+    engine::ImageSource* real;
+    std::set<std::string> asked;
+};
 
 } // namespace testhelpers
