@@ -16,20 +16,25 @@ namespace {
 
 using Table = std::map<std::string, std::vector<std::string>, std::less<>>;
 
+Table readTable(const std::string& path) {
+    Table pictures;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        for (std::string picture; words >> picture;) pictures[name].push_back(picture);
+    }
+    return pictures;
+}
+
 const Table& table() {
     static std::string readFrom;
     static Table pictures;
     const std::string path = platform::Application::get().resourcePath("Pictures.txt");
     if (path != readFrom) {
         readFrom = path;
-        pictures.clear();
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            std::string name;
-            words >> name;
-            for (std::string picture; words >> picture;) pictures[name].push_back(picture);
-        }
+        pictures = readTable(path);
     }
     return pictures;
 }
@@ -53,4 +58,11 @@ void PicturePrefetch::stageScene() {
     const std::vector<std::string>& orders = StageScene::defaultStageOrders();
     const int idx = Data::get().stageIdx();
     if (idx >= 0 && idx < static_cast<int>(orders.size())) forClass(orders[static_cast<size_t>(idx)]);
+}
+
+std::vector<std::string> PicturePrefetch::listedIn(const std::string& resourceDir, const std::string& name) {
+    const std::string path = resourceDir.empty() ? "Pictures.txt" : resourceDir + "/Pictures.txt";
+    Table pictures = readTable(path);
+    const auto it = pictures.find(name);
+    return it == pictures.end() ? std::vector<std::string>{} : std::move(it->second);
 }

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class PicturePrefetch {
 public:
@@ -14,4 +15,6 @@ public:
     static void forClass(const std::string& name);
     // The stage scene as Play (or a retry) shows it: the scene, its bar and the entry at stageIdx.
     static void stageScene();
+    // The pictures the table of `resourceDir` lists for a class (read before the game runs).
+    static std::vector<std::string> listedIn(const std::string& resourceDir, const std::string& name);
 };

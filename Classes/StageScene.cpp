@@ -333,7 +333,19 @@ void StageScene::playStage() {
     // What may follow this entry: the next one, the fail screen (the menu is asked for when the
     // pause overlay, the only way there, opens).
     const size_t following = static_cast<size_t>(data.stageIdx()) + 1;
-    if (following < stageOrders_.size()) PicturePrefetch::forClass(stageOrders_[following]);
+    if (following < stageOrders_.size()) {
+        PicturePrefetch::forClass(stageOrders_[following]);
+        // Its instruction too, laid out as the label will show it, rendered in frames with room.
+        const auto row = std::find_if(plist_data_.begin(), plist_data_.end(), [&](const StageEntry& value) {
+            return value.className == stageOrders_[following];
+        });
+        if (row != plist_data_.end()) {
+            const Ptr<Label> ahead =
+                Label::create(row->instruction, instructionsLbl_->box(), instructionsLbl_->alignment(),
+                              instructionsLbl_->fontName(), instructionsLbl_->fontSize());
+            Director::get().textAhead().askFor(*ahead);
+        }
+    }
     PicturePrefetch::classes({"FailScene"});
     // From the last stage on, the credits follow.
     if (following >= stageOrders_.size() || data.stageNum() >= lastStageNum())

@@ -2,6 +2,7 @@
 #include "app/AppHost.h"
 
 #include "Data.h"
+#include "PicturePrefetch.h"
 #include "ZuboAppDelegate.h"
 
 #include "engine/AudioEngine.h"
@@ -52,8 +53,11 @@ void AppHost::boot() {
     else
         platform::Random::seedFromClock();
 
-    backend_ = std::make_unique<backend::Runtime>(
-        backend::Runtime::Options{!options_.windowed, options_.resourceDir, dataDir_, options_.desktopInput});
+    // The game opens on the main menu: a window decodes its pictures while SDL starts.
+    backend_ = std::make_unique<backend::Runtime>(backend::Runtime::Options{
+        !options_.windowed, options_.resourceDir, dataDir_, options_.desktopInput,
+        options_.windowed ? PicturePrefetch::listedIn(options_.resourceDir, "MainMenu")
+                          : std::vector<std::string>{}});
 
     // The player's own store lives where the backend's host says (SDL's preference folder).
     if (dataDir_.empty() && platform::Application::get().host()) {

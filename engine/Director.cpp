@@ -196,6 +196,7 @@ void Director::end() {
     retired.clear();
     textureCache_.removeAllTextures();
     textureCache_.setImageSource(nullptr);
+    textAhead_.clear();
     fontMetrics_ = nullptr;
     pendingTransition_ = transition_ = Transition::None;
     pendingDuration_ = transitionDuration_ = transitionElapsed_ = 0;

@@ -28,6 +28,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TextAhead.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 
@@ -46,6 +47,7 @@ public:
     // The backend's metrics, or a simple built-in measure when none is set.
     FontMetrics& fontMetrics();
     TextureCache& textureCache() { return textureCache_; }
+    TextAhead& textAhead() { return textAhead_; }
     Scheduler& scheduler() { return scheduler_; }
     TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
     Accelerometer& accelerometer() { return accelerometer_; }
@@ -108,6 +110,7 @@ private:
     FontMetrics* fontMetrics_ = nullptr;
     FallbackFontMetrics fallbackMetrics_;
     TextureCache textureCache_;
+    TextAhead textAhead_;
     Scheduler scheduler_;
     TouchDispatcher touchDispatcher_;
     Accelerometer accelerometer_;

@@ -27,6 +27,8 @@ public:
         // and alert keys always reach it). Headless, SDL's event queue is read only with this on,
         // so that tests can play desktop input as events pushed onto it.
         bool desktopInput = true;
+        // In a window, the first screen's pictures: decoded while SDL opens the window.
+        std::vector<std::string> firstPictures = {};
     };
 
     explicit Runtime(const Options& options);

@@ -15,6 +15,10 @@ namespace backend {
 
 namespace {
 
+// The first formats with and without alpha of SDL's software and OpenGL renderers.
+constexpr Uint32 kLikelyAlphaFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kLikelyOpaqueFormat = SDL_PIXELFORMAT_RGB888;
+
 // Whether every pixel covers what lies under it: no alpha channel and no colour key, or a 32-bit
 // alpha channel that is full everywhere.
 bool everyPixelOpaque(SDL_Surface* surface) {
@@ -106,8 +110,8 @@ SdlImageSource::SdlImageSource(SDL_Renderer* renderer, std::string resourceDir,
             if (slot == SDL_PIXELFORMAT_UNKNOWN) slot = format;
         }
     }
-    if (alphaFormat_ == SDL_PIXELFORMAT_UNKNOWN) alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
-    if (opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+    if (alphaFormat_ == SDL_PIXELFORMAT_UNKNOWN) alphaFormat_ = kLikelyAlphaFormat;
+    if (opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN) opaqueFormat_ = kLikelyOpaqueFormat;
     background_ = background && imgReady_;
 }
 
@@ -167,6 +171,45 @@ SdlImageSource::Decoded SdlImageSource::decodeFile(const std::string& path, Uint
     }
     out.surface = converted;
     return out;
+}
+
+std::vector<SdlImageSource::EarlyPicture> SdlImageSource::decodeEarly(const std::string& resourceDir,
+                                                                      const std::vector<std::string>& names) {
+    std::vector<EarlyPicture> pictures;
+    const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(wanted) & wanted) != wanted) return pictures;
+    for (const std::string& name : names) {
+        if (!isResourceName(name)) continue;
+        Decoded decoded = decodeFile(resourceDir + "/" + name, kLikelyAlphaFormat, kLikelyOpaqueFormat);
+        pictures.push_back(
+            {name, decoded.surface, decoded.opaque, decoded.invisible, std::move(decoded.error)});
+    }
+    // The decoders stay loaded for the source that adopts these (its IMG_Init finds them ready).
+    return pictures;
+}
+
+void SdlImageSource::adoptEarly(std::vector<EarlyPicture> pictures) {
+    for (EarlyPicture& picture : pictures) {
+        if (!background_ || uploads_.count(picture.name)) {
+            SDL_FreeSurface(picture.surface);
+            continue;
+        }
+        const Uint32 format = picture.opaque ? opaqueFormat_ : alphaFormat_;
+        if (picture.surface && picture.surface->format->format != format) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture.surface, format, 0);
+            SDL_FreeSurface(picture.surface);
+            picture.surface = converted;
+            if (!converted) picture.error = SDL_GetError();
+        }
+        Decoded decoded{picture.surface, picture.opaque, picture.invisible, picture.surface != nullptr,
+                        std::move(picture.error)};
+        {
+            std::lock_guard lock(mutex_);
+            waitingBytes_ += surfaceBytes(decoded.surface);
+        }
+        askedIn_[picture.name] = round_;
+        uploads_.emplace(picture.name, Upload{std::move(decoded)});
+    }
 }
 
 size_t SdlImageSource::surfaceBytes(const SDL_Surface* surface) {

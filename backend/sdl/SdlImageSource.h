@@ -9,7 +9,9 @@
 // main thread touches the renderer. A picture without a transparent pixel is marked opaque (drawn
 // without blending), one without a visible pixel invisible (not drawn at all). Decoding on demand
 // (headless), a picture is sized from its file's header and its pixels are decoded the first time
-// it is drawn; a file whose header cannot be read is reported at once.
+// it is drawn; a file whose header cannot be read is reported at once. The first screen's
+// pictures can be decoded before the renderer exists (decodeEarly, on any thread, while SDL opens
+// the window) and handed over once it does (adoptEarly), as if they had been asked for ahead.
 #pragma once
 
 #include "backend/sdl/TexturePool.h"
@@ -25,6 +27,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backend {
 
@@ -59,6 +63,25 @@ public:
 
     // Names reported missing so far (tests).
     const std::set<std::string>& reported() const { return reported_; }
+
+    // A picture decoded before any renderer: its pixels, whether every pixel covers, whether none
+    // shows, or what was wrong.
+    struct EarlyPicture {
+        std::string name;
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        bool invisible = false;
+        std::string error;
+    };
+    // Decodes these pictures of `resourceDir` in the formats most renderers' textures use; safe
+    // on any thread, before SDL starts too. The decoders it loads stay loaded (for the source
+    // made next, which lets go of them).
+    static std::vector<EarlyPicture> decodeEarly(const std::string& resourceDir,
+                                                 const std::vector<std::string>& names);
+    // Takes the pictures decodeEarly made (converted first where this renderer's textures differ),
+    // to be uploaded ahead and found by loadImage without a decode. Without `background` they
+    // are only freed.
+    void adoptEarly(std::vector<EarlyPicture> pictures);
 
 private:
     struct Decoded {

@@ -218,6 +218,12 @@ void SdlRenderer::textLine(const AffineTransform& toScreen, const Rect& rect, co
     quad(toScreen, box, color, line.texture, {0, 0}, {1, 1}, output);
 }
 
+void SdlRenderer::textAhead(const std::string& font, float fontSize, const std::string& text,
+                            const Letterbox& output) {
+    if (fontSize <= 0) return;
+    text_.ahead(font, SdlFontMetrics::pixelSize(fontSize, output.scale()), text);
+}
+
 void SdlRenderer::command(const DrawCommand& c, const AffineTransform& transform, const Letterbox& output) {
     const SDL_Color color{c.color.r, c.color.g, c.color.b, c.color.a};
     if (color.a == 0) return;

@@ -54,6 +54,10 @@ public:
     // screen that the next frame clears, and hands it to the driver; false when every state has
     // been used (or the renderer compiles nothing). Call after a present, once a frame.
     bool warmNextState(const Letterbox& output);
+    // Renders a text line the game will draw soon into the text cache at the output scale, kept
+    // until it is drawn or dropTextAhead() lets go of it.
+    void textAhead(const std::string& font, float fontSize, const std::string& text, const Letterbox& output);
+    void dropTextAhead() { text_.dropAhead(); }
     // Bytes of the textures the renderer keeps itself (text lines, turned pictures and scenes).
     size_t textureBytes() const;
 

@@ -58,12 +58,26 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
         return fonts;
     });
 
+    // The first screen's pictures decode on another worker meanwhile, so that its build only
+    // uploads them. Headless runs decode nothing ahead (they size pictures from their headers).
+    std::future<std::vector<SdlImageSource::EarlyPicture>> picturesDecoding;
+    if (!options_.headless && !options_.firstPictures.empty())
+        picturesDecoding =
+            std::async(std::launch::async, [dir = options_.resourceDir, names = options_.firstPictures] {
+                return SdlImageSource::decodeEarly(dir, names);
+            });
+    auto earlyPictures = [&picturesDecoding] {
+        return picturesDecoding.valid() ? picturesDecoding.get()
+                                        : std::vector<SdlImageSource::EarlyPicture>{};
+    };
+
     if (options_.headless) {
         // Headless never needs a real device, whatever the environment says.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
+        for (auto& picture : earlyPictures()) SDL_FreeSurface(picture.surface);
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
     }
     sdlStarted_ = true;
@@ -77,6 +91,7 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
                                      " (install fonts-comic-neue and fonts-liberation)");
         }
     } catch (...) {
+        for (auto& picture : earlyPictures()) SDL_FreeSurface(picture.surface);
         fonts_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -86,11 +101,14 @@ SdlRuntime::SdlRuntime(Options options) : options_(std::move(options)), input_(*
     }
     metrics_ = std::make_unique<SdlFontMetrics>(*fonts_);
     rendererAlive_ = std::make_shared<int>(0);
+    // Waited for before the image source loads the decoders itself (they are not for two threads).
+    std::vector<SdlImageSource::EarlyPicture> early = earlyPictures();
     // A window decodes the pictures the game asks for ahead on a worker; headless runs size each
     // from its file's header and decode its pixels only when a shot draws it.
     images_ =
         std::make_unique<SdlImageSource>(renderer_, options_.resourceDir, rendererAlive_, !options_.headless);
     images_->setDecodesOnDemand(options_.headless);
+    images_->adoptEarly(std::move(early));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
     // Headless plays no sound: no device is opened (closing even the dummy one waits for its
     // thread), and the engine still counts every effect and knows the music's state.
@@ -301,6 +319,7 @@ bool SdlRuntime::step(float dt) {
         // fonts the game's labels use, before a stage's first labels need them.
         if (warming_ && presented_) warming_ = drawer_->warmNextState(output_);
         if (openingFonts_ && presented_) openingFonts_ = fonts_->openNextKnown();
+        renderTextAhead();
         presented_ = true;
         startControllers();
         images_->startDecoding();
@@ -308,6 +327,19 @@ bool SdlRuntime::step(float dt) {
         lastAfterPresentCpu_ = threadCpuSeconds() - presentedCpu;
     }
     return !app.isTerminated();
+}
+
+void SdlRuntime::renderTextAhead() {
+    engine::TextAhead& ahead = engine::Director::get().textAhead();
+    if (ahead.requests() != textAheadSeen_) {
+        textAheadSeen_ = ahead.requests();
+        drawer_->dropTextAhead();
+    }
+    // One line in a frame with room (a frame's own work is well under a millisecond as a rule).
+    constexpr double kRoomSeconds = 0.004;
+    if (!presented_ || lastFrameWork_ > kRoomSeconds) return;
+    engine::TextAhead::Line line;
+    if (ahead.take(line)) drawer_->textAhead(line.font, line.fontSize, line.text, output_);
 }
 
 void SdlRuntime::present() {

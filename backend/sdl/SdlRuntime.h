@@ -94,6 +94,8 @@ private:
     void controllerRemoved(SDL_JoystickID id);
     void rumble();
     void present();
+    // After a present: the next screen's text lines the game asked for, one a frame with room.
+    void renderTextAhead();
     // Above the game: pinned fingers, marks, the keyboard tilt's figure, the help.
     void drawOverlays();
     void updateOutputSize();
@@ -125,6 +127,7 @@ private:
     bool warming_ = true; // drawing states still to use once
     bool openingFonts_ = true; // fonts the game uses still to open
     bool presented_ = false; // a frame has been presented
+    unsigned long textAheadSeen_ = 0; // the game's requests for text ahead seen so far
     Uint64 stepStarted_ = 0;
     double stepStartedCpu_ = 0;
     const void* lastScene_ = nullptr; // the scene at the last release of unused pictures

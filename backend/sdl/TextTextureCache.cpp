@@ -31,13 +31,29 @@ const TextTextureCache::Line& TextTextureCache::line(const std::string& font, in
         it = lines_.emplace(Key{font, pixelSize, text}, entry).first;
     }
     it->second.lastUsed = frame_;
+    it->second.ahead = false;
     return it->second.line;
+}
+
+void TextTextureCache::ahead(const std::string& font, int pixelSize, const std::string& text) {
+    const bool known = lines_.count(KeyView{font, pixelSize, text}) != 0;
+    line(font, pixelSize, text);
+    // A line already on the screen stays as it was.
+    if (!known) lines_.find(KeyView{font, pixelSize, text})->second.ahead = true;
+}
+
+void TextTextureCache::dropAhead() {
+    for (auto& [key, entry] : lines_)
+        if (entry.ahead) {
+            entry.ahead = false;
+            entry.lastUsed = frame_;
+        }
 }
 
 void TextTextureCache::endFrame() {
     ++frame_;
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (!it->second.ahead && frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.line.texture) {
                 SDL_DestroyTexture(it->second.line.texture);
                 bytes_ -= static_cast<size_t>(it->second.line.width) *

@@ -1,7 +1,8 @@
 // Rendered lines of text, as textures of one renderer, kept by font, pixel size and text so an
 // unchanged label costs nothing to draw. Lines are rendered in white and tinted when drawn.
 // An entry not drawn for kKeepFrames frames is freed at the end of a frame. Looking a line up
-// builds no key: the draw list's own strings are compared in place.
+// builds no key: the draw list's own strings are compared in place. A line rendered ahead (for a
+// screen still to come) is kept until it is first drawn or the lines ahead are let go.
 #pragma once
 
 #include "backend/sdl/FontLibrary.h"
@@ -31,6 +32,10 @@ public:
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     const Line& line(const std::string& font, int pixelSize, const std::string& text);
+    // Renders the line now, to be kept until it is drawn.
+    void ahead(const std::string& font, int pixelSize, const std::string& text);
+    // The lines rendered ahead and not drawn go the way of every line not drawn lately.
+    void dropAhead();
     // Frees what was not used lately; call once per drawn frame.
     void endFrame();
     size_t size() const { return lines_.size(); }
@@ -41,6 +46,7 @@ private:
     struct Entry {
         Line line;
         long long lastUsed = 0;
+        bool ahead = false; // rendered ahead, not drawn yet
     };
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -1,11 +1,13 @@
 // The media libraries as the game meets them: fonts found through the alias table and measured
 // for real, images and effects that are missing reported once without harm, CAF effects decoded.
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/FrameEvents.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlFontMetrics.h"
 #include "backend/sdl/SdlImage.h"
 #include "backend/sdl/SdlImageSource.h"
 #include "backend/sdl/SoundFileDecoder.h"
+#include "backend/sdl/TextTextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,6 +58,42 @@ TEST(Fonts, AliasesResolveToTheInstalledStandIns) {
     std::string error;
     EXPECT_EQ(fonts.resolve("Wobble Imaginary Sans", &error), "");
     EXPECT_NE(error.find("Wobble Imaginary Sans"), std::string::npos) << error;
+}
+
+// A line rendered ahead (for a screen still to come) is kept however long it waits to be drawn;
+// once drawn, or once the lines ahead are let go, it goes after kKeepFrames frames undrawn, as
+// every line does. A line already drawn and asked for ahead again is not kept on that account.
+TEST(Fonts, ATextLineRenderedAheadIsKeptUntilItIsDrawn) {
+    backend::FontLibrary library;
+    ASSERT_EQ(library.checkFonts(), "");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        backend::TextTextureCache cache(renderer, library);
+        const auto framesPass = [&](long long n) {
+            for (long long i = 0; i < n; ++i) cache.endFrame();
+        };
+        constexpr long long kKeep = backend::TextTextureCache::kKeepFrames;
+        cache.line("Marker Felt", 30, "On the screen");
+        cache.ahead("Marker Felt", 30, "Tap the red circle");
+        cache.ahead("Marker Felt", 30, "three times");
+        cache.ahead("Marker Felt", 30, "On the screen");
+        framesPass(kKeep + 1);
+        EXPECT_EQ(cache.size(), 2u) << "the line on the screen went; the two ahead wait";
+        framesPass(3 * kKeep);
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_NE(cache.line("Marker Felt", 30, "Tap the red circle").texture, nullptr);
+        framesPass(kKeep + 1);
+        EXPECT_EQ(cache.size(), 1u) << "drawn once, then not drawn lately";
+        cache.dropAhead();
+        framesPass(kKeep);
+        EXPECT_EQ(cache.size(), 1u);
+        framesPass(1);
+        EXPECT_EQ(cache.size(), 0u) << "let go, then not drawn lately";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST(Fonts, LabelMeasurementsAreRealAndCountSpaces) {
@@ -231,7 +269,8 @@ TEST(Sounds, WithoutAnAudioDeviceEverythingIsSilentAfterOneMessage) {
 // A picture is opaque when no pixel lets anything through (a JPEG, a PNG that fills its whole
 // rectangle); one transparent pixel is enough to blend. It is invisible (never drawn) only when
 // no pixel shows at all: one faint pixel is drawn. Decoding ahead on the worker, with the
-// uploads done a strip at a time, gives the same pictures as loading them directly.
+// uploads done a strip at a time, or before the renderer exists (a window's first screen), gives
+// the same pictures as loading them directly, and the pictures decoded ahead are not decoded again.
 TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     const fs::path dir = freshDir("opaque");
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 300, 32, SDL_PIXELFORMAT_RGBA32);
@@ -262,15 +301,26 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr);
     auto alive = std::make_shared<int>(0);
-    for (const bool ahead : {false, true}) {
-        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when loaded");
-        backend::SdlImageSource images(renderer, dir.string(), alive, ahead);
+    enum class Mode { WhenLoaded, Ahead, BeforeTheRenderer };
+    for (const Mode mode : {Mode::WhenLoaded, Mode::Ahead, Mode::BeforeTheRenderer}) {
+        SCOPED_TRACE(mode == Mode::WhenLoaded ? "decoded when loaded"
+                     : mode == Mode::Ahead    ? "decoded ahead"
+                                              : "decoded before the renderer");
+        std::vector<std::string> early;
+        if (mode == Mode::BeforeTheRenderer) {
+            for (const Case& c : cases) early.push_back(c.name);
+            early.push_back("missing.png");
+        }
+        auto decodedEarly = backend::SdlImageSource::decodeEarly(dir.string(), early);
+        backend::SdlImageSource images(renderer, dir.string(), alive, mode != Mode::WhenLoaded);
+        images.adoptEarly(std::move(decodedEarly));
         images.startDecoding();
-        if (ahead) {
+        if (mode == Mode::Ahead) {
             for (const Case& c : cases) images.prefetch(c.name);
             images.prefetch("missing.png");
-            images.uploadAhead(0); // one strip: the rest is finished when loaded
         }
+        if (mode != Mode::WhenLoaded) images.uploadAhead(0); // one strip: the rest is finished when loaded
+        backend::FrameEvents::current() = {};
         for (const Case& c : cases) {
             const engine::LoadedImage image = images.loadImage(c.name);
             ASSERT_TRUE(image.handle) << c.name;
@@ -280,6 +330,11 @@ TEST(Images, OpaquePicturesAreKnownAndDecodingAheadGivesTheSamePictures) {
             ASSERT_NE(sdl, nullptr);
             EXPECT_EQ(sdl->isOpaque(), c.opaque) << c.name;
             EXPECT_EQ(sdl->isInvisible(), c.invisible) << c.name;
+        }
+        // Ahead, a picture still queued when it is loaded is decoded there and then, not by the worker.
+        if (mode != Mode::Ahead) {
+            EXPECT_EQ(backend::FrameEvents::current().decodes,
+                      mode == Mode::WhenLoaded ? static_cast<int>(std::size(cases)) : 0);
         }
         EXPECT_EQ(reportsOf("missing.png", [&] { EXPECT_FALSE(images.loadImage("missing.png").handle); }), 1);
     }

@@ -11,6 +11,7 @@
 #include "automation/Game.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "platform/AlertCenter.h"
 #include "platform/Application.h"
 #include "platform/Console.h"
@@ -127,6 +128,31 @@ TEST(StageScene, TheFirstEntrySavesNothingAndAPassSavesTheNextEntry) {
     EXPECT_EQ(store.integerForKey("stageNum"), 4);
     EXPECT_GT(store.floatForKey("iq"), 51.9f) << "the pass's 10 IQ, less the drain of a few ticks";
     EXPECT_EQ(store.floatForKey("iq"), Data::get().iq());
+}
+
+// While a stage is played the next one's instruction is asked for ahead, line by line as its
+// label will draw it, so a window renders the lines before that stage's first frame.
+TEST(StageScene, TheNextStagesInstructionLinesAreAskedForAhead) {
+    for (const int idx : {0, 2, 5}) {
+        SCOPED_TRACE(idx);
+        automation::Game game(atStage(idx, idx + 1));
+        game.enterStageScene();
+        std::vector<engine::TextAhead::Line> asked;
+        for (engine::TextAhead::Line line; engine::Director::get().textAhead().take(line);)
+            asked.push_back(line);
+        game.stageScene()->playNextStage();
+        const engine::Label* label = game.stageScene()->instructionsLbl();
+        std::vector<engine::TextAhead::Line> shown;
+        for (const engine::TextLine& line : label->lines())
+            if (!line.text.empty()) shown.push_back({label->fontName(), label->fontSize(), line.text});
+        ASSERT_FALSE(shown.empty());
+        ASSERT_EQ(asked.size(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(asked[i].font, shown[i].font);
+            EXPECT_EQ(asked[i].fontSize, shown[i].fontSize);
+            EXPECT_EQ(asked[i].text, shown[i].text);
+        }
+    }
 }
 
 TEST(StageScene, LeavingACheckpointChangesNeitherIqNorLife) {
