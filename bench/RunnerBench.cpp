@@ -89,30 +89,36 @@ std::string longScript() {
     return script + "expect stage == \"BiggerScrew\"\n";
 }
 
-void BM_LongScript(benchmark::State& state) {
-    const auto parsed = automation::Script::parse(longScript());
+// Plays `source` once per iteration on a fresh game; answers the game time of one run (0 when the
+// script does not parse or fails, which skips the benchmark with the reason).
+double runScript(benchmark::State& state, const std::string& source, const std::string& name) {
+    const auto parsed = automation::Script::parse(source);
     const auto* script = std::get_if<automation::Script>(&parsed);
     if (!script) {
-        state.SkipWithError("the long script does not parse");
-        return;
+        state.SkipWithError(("the script " + name + " does not parse").c_str());
+        return 0;
     }
     double wall = 0, gameTime = 0;
     for (auto _ : state) {
         automation::Game game(options());
         std::ostringstream out, err;
-        automation::ScriptRunner runner(game, "long.wcs", out, err);
+        automation::ScriptRunner runner(game, name, out, err);
         const auto start = std::chrono::steady_clock::now();
         const int code = runner.run(*script);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameTime += game.time();
         if (code != automation::ScriptRunner::kPassed) {
             state.SkipWithError(err.str().c_str());
-            return;
+            return 0;
         }
     }
-    state.counters["game_s"] = gameTime / static_cast<double>(state.iterations());
+    const double perRun = gameTime / static_cast<double>(state.iterations());
+    state.counters["game_s"] = perRun;
     state.counters["x_real_time"] = gameTime / wall;
+    return perRun;
 }
+
+void BM_LongScript(benchmark::State& state) { runScript(state, longScript(), "long.wcs"); }
 BENCHMARK(BM_LongScript)->Unit(benchmark::kMillisecond);
 
 const char* const kWholeGame = WOBBLECORK_SCRIPTS_DIR "/whole-game.wcs";
@@ -123,29 +129,7 @@ void BM_WholeGameScript(benchmark::State& state) {
     std::ifstream in(kWholeGame);
     std::stringstream source;
     source << in.rdbuf();
-    const auto parsed = automation::Script::parse(source.str());
-    const auto* script = std::get_if<automation::Script>(&parsed);
-    if (!script) {
-        state.SkipWithError("the whole-game script does not parse");
-        return;
-    }
-    double wall = 0, gameTime = 0;
-    for (auto _ : state) {
-        automation::Game game(options());
-        std::ostringstream out, err;
-        automation::ScriptRunner runner(game, "whole-game.wcs", out, err);
-        const auto start = std::chrono::steady_clock::now();
-        const int code = runner.run(*script);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameTime += game.time();
-        if (code != automation::ScriptRunner::kPassed) {
-            state.SkipWithError(err.str().c_str());
-            return;
-        }
-    }
-    wholeGameSeconds = gameTime / static_cast<double>(state.iterations());
-    state.counters["game_s"] = wholeGameSeconds;
-    state.counters["x_real_time"] = gameTime / wall;
+    wholeGameSeconds = runScript(state, source.str(), "whole-game.wcs");
 }
 BENCHMARK(BM_WholeGameScript)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,23 @@ using engine::TouchPhase;
 using platform::LifecycleEvent;
 
 namespace {
-constexpr double kStandardGravity = 9.80665;
+
+// The mouse's and the fingers' events and key releases: the events a finger's held moves stay
+// held among, and those the help swallows.
+bool isPointerOrKeyUp(Uint32 type) {
+    switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYUP: return true;
+    default: return false;
+    }
 }
+constexpr double kStandardGravity = 9.80665;
+} // namespace
 
 void InputMapper::send(const PointerFingers::Changes& changes) {
     if (changes.empty()) return;
@@ -48,31 +63,13 @@ void InputMapper::handleFrame(const std::vector<SDL_Event>& events) {
 }
 
 void InputMapper::handle(const SDL_Event& event) {
-    // Whatever is not a finger's own event goes after the moves held back before it.
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-    case SDL_KEYUP: break;
-    case SDL_KEYDOWN:
-        // A key's first press may reach the sink (Enter, F1); its repeats and release never do.
-        if (event.key.repeat) break;
-        flushMoves();
-        break;
-    default: flushMoves(); break;
-    }
+    // Whatever is not a finger's own event goes after the moves held back before it. A key's first
+    // press may reach the sink (Enter, F1); its repeats and release never do.
+    const bool keyRepeat = event.type == SDL_KEYDOWN && event.key.repeat;
+    if (!isPointerOrKeyUp(event.type) && !keyRepeat) flushMoves();
     if (helpShown_) {
+        if (isPointerOrKeyUp(event.type)) return;
         switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-        case SDL_KEYUP: return;
         case SDL_KEYDOWN: {
             const SDL_Keycode k = event.key.keysym.sym;
             if (event.key.repeat) return;
